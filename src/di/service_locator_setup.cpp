@@ -1,0 +1,38 @@
+#include "di/service_locator_setup.h"
+
+#include "core/clock.h"
+#include "core/timer_source.h"
+#include "data/repositories/null_stats_sink.h"
+#include "data/repositories/settings_repository.h"
+#include "data/sources/local/preferences_provider.h"
+#include "services/timer_engine.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace kibu {
+
+StoragePaths StoragePaths::standard() {
+    return {QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                .filePath(QStringLiteral("preferences.json")),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+}
+
+QCoro::Task<void> setupServiceLocator(ServiceLocator& sl, StoragePaths paths) {
+    std::shared_ptr<PreferencesProvider> prefs = PreferencesProvider::open(paths.preferencesFile);
+    using SL = ServiceLocator;
+    sl.registerInstance<PreferencesProvider>(prefs);
+    sl.registerLazySingleton<Clock>([](SL&) { return std::make_unique<SystemClock>(); });
+    sl.registerLazySingleton<TimerSource>([](SL&) { return std::make_unique<QtTimerSource>(); });
+    sl.registerLazySingleton<SettingsRepository>([](SL& s) {
+        return std::make_unique<SettingsRepository>(s.get<PreferencesProvider>());
+    });
+    sl.registerLazySingleton<StatsSink>([](SL&) { return std::make_unique<NullStatsSink>(); });
+    sl.registerLazySingleton<TimerEngine>([](SL& s) {
+        return std::make_unique<TimerEngine>(s.get<SettingsRepository>(), s.get<StatsSink>(),
+                                             s.get<Clock>(), s.get<TimerSource>());
+    });
+    co_return;
+}
+
+} // namespace kibu
