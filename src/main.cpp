@@ -1,5 +1,10 @@
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
+#include "platform/linux/linux_host.h"
+#include "services/heads_up_watcher.h"
+#include "services/idle_service.h"
+#include "services/meeting_service.h"
+#include "services/sound_service.h"
 
 #include <QApplication>
 
@@ -23,5 +28,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Kibu could not start: %s\n", error.what());
         return 1;
     }
+    kibu::registerLinuxPlatform(locator);
+
+    // The background services, each started once; none of these starts fails.
+    locator.get<kibu::IdleService>().start();
+    locator.get<kibu::SoundService>().start();
+    locator.get<kibu::MeetingService>().start();
+    locator.get<kibu::HeadsUpWatcher>().start();
     return QApplication::exec();
 }
