@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
-#include "core/wait_for.h"
+#include "core/await_sync.h"
 
 namespace kibu {
 namespace {
@@ -23,10 +23,10 @@ protected:
     SettingsRepository repo{*prefs};
 
     void storeString(const char* key, const QString& value) {
-        kibu::waitFor(prefs->setString(QString::fromLatin1(key), value));
+        kibu::awaitSync(prefs->setString(QString::fromLatin1(key), value));
     }
     Settings saved(const SettingsChanges& changes) {
-        return kibu::waitFor(repo.save(Settings{}.copyWith(changes)));
+        return kibu::awaitSync(repo.save(Settings{}.copyWith(changes)));
     }
 };
 
@@ -45,8 +45,8 @@ TEST_F(SettingsRepositoryTest, EmptyStoreLoadsDefaults) {
 TEST_F(SettingsRepositoryTest, UnusableStoredValuesFallBack) {
     storeString("break_mode", QStringLiteral("Hard"));
     storeString("appearance", QString());
-    kibu::waitFor(prefs->setString(QStringLiteral("work_minutes"), QStringLiteral("25")));
-    kibu::waitFor(prefs->setInt(QStringLiteral("pause_when_away"), 0));
+    kibu::awaitSync(prefs->setString(QStringLiteral("work_minutes"), QStringLiteral("25")));
+    kibu::awaitSync(prefs->setInt(QStringLiteral("pause_when_away"), 0));
     Settings s = repo.load();
     EXPECT_EQ(s.breakMode, BreakMode::medium);
     EXPECT_EQ(s.appearance, Appearance::system);
@@ -82,7 +82,7 @@ TEST_F(SettingsRepositoryTest, DisabledIdsSplitAndSortOnSave) {
     const Settings s = repo.load();
     EXPECT_EQ(s.disabledExerciseIds,
               (std::set<QString>{QStringLiteral("neck_tilts"), QStringLiteral("eye_break")}));
-    kibu::waitFor(repo.save(s));
+    kibu::awaitSync(repo.save(s));
     EXPECT_EQ(prefs->getString(QStringLiteral("disabled_exercise_ids")),
               QStringLiteral("eye_break,neck_tilts"));
 }
@@ -152,7 +152,7 @@ TEST_F(SettingsRepositoryTest, SavePublishesTheNormalisedRecord) {
     std::vector<Settings> seen;
     auto sub = repo.changes().listen([&](const Settings& s) { seen.push_back(s); });
     const Settings given = Settings{}.copyWith({.workMinutes = 999, .appearance = Appearance::dark});
-    const Settings result = kibu::waitFor(repo.save(given));
+    const Settings result = kibu::awaitSync(repo.save(given));
     EXPECT_EQ(given.workMinutes, 999) << "the given record is not changed";
     test::drainEvents();
     ASSERT_EQ(seen.size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(PreferencesFileTest, SaveWritesKeysInOrderAndPersists) {
     {
         auto prefs = PreferencesProvider::open(path);
         SettingsRepository repo(*prefs);
-        kibu::waitFor(repo.save(Settings{}.copyWith(
+        kibu::awaitSync(repo.save(Settings{}.copyWith(
             {.workMinutes = 25, .launchAtLogin = true, .userName = QStringLiteral("Sam")})));
         EXPECT_EQ(repo.load().workMinutes, 25) << "visible at once";
         test::drainEvents(); // the coalesced write goes out
@@ -210,7 +210,7 @@ TEST_F(PreferencesFileTest, SaveWritesKeysInOrderAndPersists) {
             "water_interval_minutes", "water_goal_ml", "water_presets_ml",
             "mode_suggestion_handled", "user_name"};
         EXPECT_EQ(keys, expected);
-        kibu::waitFor(prefs->setInt(QStringLiteral("prompt_ignored_water"), 2));
+        kibu::awaitSync(prefs->setInt(QStringLiteral("prompt_ignored_water"), 2));
         // Not drained: the provider writes what is pending when it goes away.
     }
     auto again = PreferencesProvider::open(path);

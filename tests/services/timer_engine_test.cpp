@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
-#include "core/wait_for.h"
+#include "core/await_sync.h"
 
 namespace kibu {
 
@@ -37,11 +37,11 @@ protected:
         engine.stream().listen([this](const TimerState& s) { emitted.push_back(s); });
 
     void setMinutes(std::int64_t work, std::int64_t brk) {
-        kibu::waitFor(settings.save(settings.load().copyWith(
+        kibu::awaitSync(settings.save(settings.load().copyWith(
             {.workMinutes = work, .breakMinutes = brk})));
     }
     void setIdleThreshold(std::int64_t minutes) {
-        kibu::waitFor(settings.save(settings.load().copyWith({.idleThresholdMinutes = minutes})));
+        kibu::awaitSync(settings.save(settings.load().copyWith({.idleThresholdMinutes = minutes})));
     }
     // Runs n ticks, a second of the clock each; returns what they emitted.
     std::vector<TimerState> ticks(int n) {
@@ -400,7 +400,7 @@ TEST_F(TimerEngineTest, LastRecordWriteFollowsTheWriteAndItsFailure) {
     stats.failWrites = true;
     stats.release();
     EXPECT_TRUE(pending.isDone());
-    EXPECT_THROW(kibu::waitFor([](Completion c) -> QCoro::Task<void> { co_await c; }(pending)),
+    EXPECT_THROW(kibu::awaitSync([](Completion c) -> QCoro::Task<void> { co_await c; }(pending)),
                  std::runtime_error);
     // A failed focus-minute write leaves the engine untouched.
     stats.holdWrites = false;

@@ -13,7 +13,7 @@ namespace kibu {
 // Runs a task to its end in a nested event loop and returns its result or rethrows its error.
 // (QCoro's own waitFor never returns when the task throws.) For start-up and tests only.
 template <class T>
-T waitFor(QCoro::Task<T> task) {
+T awaitSync(QCoro::Task<T> task) {
     QEventLoop loop;
     bool done = false;
     std::exception_ptr error;
