@@ -8,12 +8,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 BUILD_DIR=${KIBU_BUILD_DIR:-build}
 
-# Everything the build, the program and the tests need from Debian.
+# Everything the build, the program and the tests need from Debian. "cmd:package" is satisfied
+# by the command alone (a Node.js installed another way is fine).
 BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qcoro-qt6-dev
   nlohmann-json3-dev zlib1g-dev libx11-dev libxss-dev libgl-dev
-  nodejs npm fonts-noto-color-emoji
+  node:nodejs npm:npm fonts-noto-color-emoji
 )
 RUN_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(
@@ -24,8 +25,12 @@ TEST_PACKAGES=(
 say() { printf 'kibu: %s\n' "$*" >&2; }
 
 install_packages() {
-  local missing=() pkg
-  for pkg in "$@"; do
+  local missing=() entry pkg
+  for entry in "$@"; do
+    pkg=${entry#*:}
+    if [[ $entry == *:* ]] && command -v "${entry%%:*}" >/dev/null; then
+      continue
+    fi
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   ((${#missing[@]})) || return 0
