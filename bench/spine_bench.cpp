@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <qcoro/qcorotask.h>
+#include "core/await_sync.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void BM_SettingsLoad(benchmark::State& state) {
     auto prefs = PreferencesProvider::inMemory();
     SettingsRepository repo(*prefs);
     // A fully written file, as after the first save.
-    QCoro::waitFor(repo.save(Settings{}.copyWith(
+    kibu::awaitSync(repo.save(Settings{}.copyWith(
         {.disabledExerciseIds = std::set<QString>{QStringLiteral("neck_tilts"),
                                                   QStringLiteral("eye_break")},
          .userName = QStringLiteral("Alex")})));
@@ -35,7 +36,7 @@ void BM_EngineTick(benchmark::State& state) {
     NullStatsSink stats;
     SystemClock clock;
     test::FakeTimerSource timers;
-    QCoro::waitFor(repo.save(Settings{}.copyWith({.workMinutes = 240})));
+    kibu::awaitSync(repo.save(Settings{}.copyWith({.workMinutes = 240})));
     TimerEngine engine(repo, stats, clock, timers);
     auto subscription = engine.stream().listen([](const TimerState&) {});
     engine.start();

@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <qcoro/qcorotask.h>
+#include "core/await_sync.h"
 
 #include <cstdio>
 #include <exception>
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
 
     kibu::ServiceLocator locator;
     try {
-        QCoro::waitFor(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
+        kibu::awaitSync(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Kibu could not start: %s\n", error.what());
         return 1;

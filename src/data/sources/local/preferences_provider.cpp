@@ -62,9 +62,12 @@ std::unique_ptr<PreferencesProvider> PreferencesProvider::open(const QString& pa
 
     // A torn write or a bad hand edit must not keep Kibu from starting: keep the file for the
     // user to look at, and start from the defaults.
-    const QString aside =
+    const QString stem =
         path + QStringLiteral(".corrupt-") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n) // never overwrite an earlier copy
+        aside = stem + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(path, aside))
         fail(path, QStringLiteral("it cannot be parsed and cannot be moved to %1").arg(aside));
     logLine("PreferencesProvider", QStringLiteral("could not parse %1, moved it to %2, starting "

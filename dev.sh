@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Set-up, build and run for Kibu on Debian 12.
+#   ./dev.sh run    install what is missing, build, start Kibu
+#   ./dev.sh test   install what is missing, build, run every test
+# Both are idempotent and say nothing when everything is already in place.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+BUILD_DIR=${KIBU_BUILD_DIR:-build}
+
+# Everything the build, the program and the tests need from Debian. "cmd:package" is satisfied
+# by the command alone (a Node.js installed another way is fine).
+BUILD_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qcoro-qt6-dev
+  nlohmann-json3-dev zlib1g-dev libx11-dev libxss-dev libgl-dev
+  node:nodejs npm:npm fonts-noto-color-emoji
+)
+RUN_PACKAGES=(xvfb xauth)
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils x11-xserver-utils trayer imagemagick dbus-x11 python3
+)
+
+say() { printf 'kibu: %s\n' "$*" >&2; }
+
+install_packages() {
+  local missing=() entry pkg
+  for entry in "$@"; do
+    pkg=${entry#*:}
+    if [[ $entry == *:* ]] && command -v "${entry%%:*}" >/dev/null; then
+      continue
+    fi
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  ((${#missing[@]})) || return 0
+  say "installing ${missing[*]}"
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
+  ((EUID == 0)) || apt=(sudo "${apt[@]}")
+  local log
+  log=$(mktemp)
+  if ! { "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    tail -n 20 "$log" >&2
+    rm -f "$log"
+    say "could not install the packages above"
+    exit 1
+  fi
+  rm -f "$log"
+}
+
+# The font comes from the npm registry at the version pinned in package-lock.json.
+install_node_modules() {
+  local stamp=node_modules/.kibu-lock
+  if [[ -f $stamp ]] && cmp -s package-lock.json "$stamp"; then
+    return 0
+  fi
+  say "installing the pinned npm packages"
+  npm ci --no-audit --no-fund --ignore-scripts --loglevel=error >/dev/null
+  cp package-lock.json "$stamp"
+}
+
+build() {
+  local options=(-G Ninja)
+  [[ ${1:-} == strict ]] && options+=(-DKIBU_WERROR=ON)
+  if [[ ! -f $BUILD_DIR/build.ninja || ${1:-} == strict ]]; then
+    mkdir -p "$BUILD_DIR"
+    cmake -S . -B "$BUILD_DIR" "${options[@]}" >"$BUILD_DIR/configure.log" 2>&1 || {
+      cat "$BUILD_DIR/configure.log" >&2
+      exit 1
+    }
+  fi
+  cmake --build "$BUILD_DIR" -- --quiet
+}
+
+case ${1:-} in
+  run)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
+    install_node_modules
+    build
+    if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+      say "no graphical session found; starting Kibu on a virtual display (Xvfb)"
+      exec xvfb-run -a "$BUILD_DIR/kibu"
+    fi
+    exec "$BUILD_DIR/kibu"
+    ;;
+  test)
+    install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_node_modules
+    build strict
+    exec ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
