@@ -1,7 +1,7 @@
 #include "platform/linux/linux_host.h"
 #include "platform/linux/proc_media_scanner.h"
 #include "platform/method_channel.h"
-#include "support/await.h"
+#include "core/await_sync.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,14 +90,14 @@ TEST(LinuxHostTest, MeetingHandlerAnswersOnTheUiThreadWithBothKeys) {
     registerMeetingHandler(host, proc.config());
     MethodChannel channel(host, QStringLiteral("kibu/meeting"));
     QThread* answeredOn = nullptr;
-    const QVariant reply = test::runTask([&]() -> QCoro::Task<QVariant> {
+    const QVariant reply = awaitSync([&]() -> QCoro::Task<QVariant> {
         QVariant r = co_await channel.invokeMethod(QStringLiteral("getMediaActivity"));
         answeredOn = QThread::currentThread();
         co_return r;
     }());
     EXPECT_EQ(answeredOn, QCoreApplication::instance()->thread());
     EXPECT_EQ(reply, QVariant(QVariantMap{{"camera", true}, {"microphone", false}}));
-    EXPECT_THROW(test::runTask(channel.invokeMethod(QStringLiteral("somethingElse"))),
+    EXPECT_THROW(awaitSync(channel.invokeMethod(QStringLiteral("somethingElse"))),
                  NoHandlerError);
 }
 
@@ -105,7 +105,7 @@ TEST(LinuxHostTest, ChimeWithoutTheSoundFileAnswersFalse) {
     MethodChannelRegistry host;
     registerSystemHandler(host, QStringLiteral(":/no/such/chime.wav"));
     MethodChannel channel(host, QStringLiteral("kibu/system"));
-    EXPECT_EQ(test::runTask(channel.invokeMethod(QStringLiteral("playChime"))), QVariant(false));
+    EXPECT_EQ(awaitSync(channel.invokeMethod(QStringLiteral("playChime"))), QVariant(false));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/linux/desktop_entry.h"
 #include "platform/linux/xdg_autostart_gateway.h"
-#include "support/await.h"
+#include "core/await_sync.h"
 #include "support/temp_home.h"
 
 #include <QDir>
@@ -50,22 +50,22 @@ TEST_F(XdgAutostartTest, EnablingWritesAnEntryThatReadsBackForAwkwardPaths) {
     for (const QString& path : kAwkwardPaths) {
         XdgAutostartGateway gateway(QStringLiteral("Kibu"), path);
         EXPECT_EQ(gateway.entryPath(), home.filePath(".config/autostart/kibu.desktop"));
-        EXPECT_FALSE(test::runTask(gateway.isEnabled()));
-        test::runTask(gateway.setEnabled(true));
+        EXPECT_FALSE(awaitSync(gateway.isEnabled()));
+        awaitSync(gateway.setEnabled(true));
         ASSERT_TRUE(QFile::exists(gateway.entryPath()));
-        EXPECT_TRUE(test::runTask(gateway.isEnabled())) << path.toStdString();
+        EXPECT_TRUE(awaitSync(gateway.isEnabled())) << path.toStdString();
         // Another copy of the program is not the one registered.
         XdgAutostartGateway other(QStringLiteral("Kibu"), path + QStringLiteral("-old"));
-        EXPECT_FALSE(test::runTask(other.isEnabled())) << path.toStdString();
-        test::runTask(gateway.setEnabled(false));
+        EXPECT_FALSE(awaitSync(other.isEnabled())) << path.toStdString();
+        awaitSync(gateway.setEnabled(false));
         EXPECT_FALSE(QFile::exists(gateway.entryPath()));
-        EXPECT_FALSE(test::runTask(gateway.isEnabled()));
+        EXPECT_FALSE(awaitSync(gateway.isEnabled()));
     }
 }
 
 TEST_F(XdgAutostartTest, EntryHasTheAppNameAndAHiddenEntryIsOff) {
     XdgAutostartGateway gateway(QStringLiteral("Kibu"), QStringLiteral("/opt/Kibu App/kibu"));
-    test::runTask(gateway.setEnabled(true));
+    awaitSync(gateway.setEnabled(true));
     QFile file(gateway.entryPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
@@ -77,7 +77,7 @@ TEST_F(XdgAutostartTest, EntryHasTheAppNameAndAHiddenEntryIsOff) {
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("Hidden=true\n");
     file.close();
-    EXPECT_FALSE(test::runTask(gateway.isEnabled()));
+    EXPECT_FALSE(awaitSync(gateway.isEnabled()));
 }
 
 TEST_F(XdgAutostartTest, AnUnwritableConfigFolderFails) {
@@ -85,7 +85,7 @@ TEST_F(XdgAutostartTest, AnUnwritableConfigFolderFails) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     XdgAutostartGateway gateway(QStringLiteral("Kibu"), QStringLiteral("/usr/bin/kibu"));
-    EXPECT_THROW(test::runTask(gateway.setEnabled(true)), std::runtime_error);
+    EXPECT_THROW(awaitSync(gateway.setEnabled(true)), std::runtime_error);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ protected:
         });
     }
 
-    void check() { test::runTask(service.check()); }
+    void check() { awaitSync(service.check()); }
 
     QVariant idleSeconds = 0.0;
     int reads = 0;

@@ -23,7 +23,7 @@ protected:
                                                         PlatformMediaActivitySource(host), timers);
         return *service_;
     }
-    void check() { test::runTask(service().check()); }
+    void check() { awaitSync(service().check()); }
     void devices(bool camera, bool microphone) {
         activity = QVariantMap{{"camera", camera}, {"microphone", microphone}};
     }

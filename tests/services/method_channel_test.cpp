@@ -1,5 +1,5 @@
 #include "platform/method_channel.h"
-#include "support/await.h"
+#include "core/await_sync.h"
 #include "support/events.h"
 
 #include <QVariantMap>
@@ -42,7 +42,7 @@ TEST(MethodChannelTest, ReportsAPlatformErrorWithItsCodeAndMessage) {
     });
     MethodChannel channel(host, QStringLiteral("kibu/system"));
     try {
-        test::runTask(channel.invokeMethod(QStringLiteral("playChime")));
+        awaitSync(channel.invokeMethod(QStringLiteral("playChime")));
         FAIL() << "expected a platform error";
     } catch (const PlatformError& error) {
         EXPECT_EQ(error.code(), QStringLiteral("audio"));
@@ -54,15 +54,15 @@ TEST(MethodChannelTest, ReportsAPlatformErrorWithItsCodeAndMessage) {
 TEST(MethodChannelTest, ReportsNoHandlerForAnUnknownChannelAndAfterRemoval) {
     MethodChannelRegistry host;
     MethodChannel channel(host, QStringLiteral("kibu/meeting"));
-    EXPECT_THROW(test::runTask(channel.invokeMethod(QStringLiteral("getMediaActivity"))),
+    EXPECT_THROW(awaitSync(channel.invokeMethod(QStringLiteral("getMediaActivity"))),
                  NoHandlerError);
 
     host.setHandler(channel.name(), [](MethodCall) { return answer(QVariantMap{}); });
-    EXPECT_NO_THROW(test::runTask(channel.invokeMethod(QStringLiteral("getMediaActivity"))));
+    EXPECT_NO_THROW(awaitSync(channel.invokeMethod(QStringLiteral("getMediaActivity"))));
     host.setHandler(channel.name(), nullptr);
     EXPECT_FALSE(host.hasHandler(channel.name()));
     try {
-        test::runTask(channel.invokeMethod(QStringLiteral("getMediaActivity")));
+        awaitSync(channel.invokeMethod(QStringLiteral("getMediaActivity")));
         FAIL() << "expected no handler";
     } catch (const NoHandlerError& error) {
         EXPECT_STREQ(error.what(), "no handler for getMediaActivity on channel kibu/meeting");

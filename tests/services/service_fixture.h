@@ -5,7 +5,7 @@
 #include "data/sources/local/preferences_provider.h"
 #include "platform/method_channel.h"
 #include "services/timer_engine.h"
-#include "support/await.h"
+#include "core/await_sync.h"
 #include "support/events.h"
 #include "support/fake_clock.h"
 #include "support/fake_timer_source.h"

@@ -32,14 +32,14 @@ TEST(StartupServiceTest, ReportsFailuresAsResultsWithOneLineEach) {
     test::LogCapture log;
     FakeGateway gateway;
     StartupService service(gateway);
-    EXPECT_EQ(test::runTask(service.isEnabled()), false);
-    EXPECT_TRUE(test::runTask(service.setEnabled(true)));
-    EXPECT_EQ(test::runTask(service.isEnabled()), true);
+    EXPECT_EQ(awaitSync(service.isEnabled()), false);
+    EXPECT_TRUE(awaitSync(service.setEnabled(true)));
+    EXPECT_EQ(awaitSync(service.isEnabled()), true);
     EXPECT_TRUE(log.lines().isEmpty());
 
     gateway.fail = true;
-    EXPECT_EQ(test::runTask(service.isEnabled()), std::nullopt);
-    EXPECT_FALSE(test::runTask(service.setEnabled(false)));
+    EXPECT_EQ(awaitSync(service.isEnabled()), std::nullopt);
+    EXPECT_FALSE(awaitSync(service.setEnabled(false)));
     EXPECT_EQ(log.lines(),
               (QStringList{"StartupService: cannot read launch at login: entry unreadable",
                            "StartupService: cannot change launch at login: read-only folder"}));
@@ -48,7 +48,7 @@ TEST(StartupServiceTest, ReportsFailuresAsResultsWithOneLineEach) {
 TEST(AppInfoServiceTest, LabelShowsTheBuildNumberOnlyWhenThereIsOne) {
     EXPECT_EQ((AppVersion{"1.4.2", "17"}).label(), "Version 1.4.2 (17)");
     EXPECT_EQ((AppVersion{"1.4.2", ""}).label(), "Version 1.4.2");
-    const AppVersion built = test::runTask(AppInfoService().load());
+    const AppVersion built = awaitSync(AppInfoService().load());
     EXPECT_EQ(built.version, QStringLiteral(KIBU_VERSION));
     EXPECT_EQ(built.buildNumber, QStringLiteral(KIBU_BUILD_NUMBER));
 }
@@ -74,12 +74,12 @@ TEST(ExternalLinksTest, OpensAndCopiesTheSecureSiteAddress) {
     FakeDesktop desktop;
     ExternalLinks links(desktop);
     EXPECT_EQ(QUrl(ExternalLinks::siteUrl()).scheme(), "https");
-    test::runTask(links.openSite());
+    awaitSync(links.openSite());
     EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(ExternalLinks::siteUrl())});
-    EXPECT_TRUE(test::runTask(links.shareSite()));
+    EXPECT_TRUE(awaitSync(links.shareSite()));
     EXPECT_EQ(desktop.clipboard, ExternalLinks::siteUrl());
     desktop.browserMissing = true;
-    EXPECT_THROW(test::runTask(links.openSite()), std::runtime_error) << "the caller gets the error";
+    EXPECT_THROW(awaitSync(links.openSite()), std::runtime_error) << "the caller gets the error";
 }
 
 TEST(GreeterTest, NameIsNoneWhenEmptyAndThenTheLineIsAlwaysPlain) {
