@@ -69,7 +69,7 @@ build() {
       exit 1
     }
   fi
-  cmake --build "$BUILD_DIR" -- --quiet
+  cmake --build "$BUILD_DIR" -- --quiet | { grep -v "^ninja: no work to do" || true; }
 }
 
 case ${1:-} in
