@@ -1,13 +1,32 @@
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
+#include "platform/linux/single_instance.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <qcoro/qcorotask.h>
 #include "core/await_sync.h"
 
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+// A start-up failure goes to stderr and, where there is a screen to show it on, to a dialog.
+int reportStartupFailure(const QString& message) {
+    std::fprintf(stderr, "Kibu could not start: %s\n", message.toLocal8Bit().constData());
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Kibu"),
+                        QStringLiteral("Kibu could not start"), QMessageBox::Ok);
+        box.setInformativeText(message);
+        box.exec();
+    }
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,12 +36,22 @@ int main(int argc, char* argv[]) {
     // Kibu lives in the tray: closing its window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // A second launch hands over to the running Kibu, which shows its window, and ends.
+    kibu::SingleInstance instance(kibu::SingleInstance::defaultDir());
+    switch (instance.claim()) {
+    case kibu::SingleInstance::Role::handedOver:
+        return 0;
+    case kibu::SingleInstance::Role::failed:
+        return reportStartupFailure(instance.error());
+    case kibu::SingleInstance::Role::primary:
+        break;
+    }
+
     kibu::ServiceLocator locator;
     try {
         kibu::awaitSync(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Kibu could not start: %s\n", error.what());
-        return 1;
+        return reportStartupFailure(QString::fromLocal8Bit(error.what()));
     }
     return QApplication::exec();
 }
