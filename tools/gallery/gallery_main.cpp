@@ -310,13 +310,12 @@ QWidget* popover() {
 }
 
 // Lays the sheet out on the page colour with a margin and writes it at twice the size.
-bool render(QWidget* content, const AppTheme& theme, const QString& path, int margin = 24) {
+bool render(QWidget* content, const QString& path, int margin = 24) {
     QWidget page;
     page.setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(&page);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(content);
-    theme.applyTo(&page);
     page.show(); // offscreen: lays out and polishes without a visible window
     page.adjustSize();
     QApplication::processEvents();
@@ -360,7 +359,8 @@ int main(int argc, char* argv[]) {
              {std::pair{"light", kibu::AppTheme::light()}, {"dark", kibu::AppTheme::dark()}}) {
             const QString path =
                 QDir(outDir).filePath(QStringLiteral("%1_%2.png").arg(name, suffix));
-            if (!kibu::render(build(), theme, path)) {
+            theme.install();
+            if (!kibu::render(build(), path)) {
                 std::fprintf(stderr, "kibu-gallery: could not write %s\n", qPrintable(path));
                 ++failures;
             }

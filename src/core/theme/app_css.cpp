@@ -77,7 +77,7 @@ QPushButton[segment="first"] { border-top-left-radius: 20px; border-bottom-left-
 QPushButton[segment="last"] { border-top-right-radius: 20px; border-bottom-right-radius: 20px; }
 QPushButton[segment="only"] { border-radius: 20px; }
 QPushButton[segment]:hover { background-color: @hover; }
-QPushButton[segment]:checked { background-color: @accent; color: @onAccent; }
+QPushButton[segment]:checked { background-color: @accent; color: @onAccent; border-color: @accent; }
 
 kibu--ToggleSwitch {
     qproperty-trackOnColor: @accent; qproperty-trackOffColor: @border;

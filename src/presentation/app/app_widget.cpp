@@ -113,7 +113,7 @@ void AppWidget::applyTheme(bool animate) {
         fade->start();
     }
     theme_ = next;
-    theme_.applyTo(this);
+    theme_.install();
     ++themeApplications_;
 }
 

@@ -13,7 +13,8 @@ IconButton::IconButton(Icon icon, const QString& tooltip, QWidget* parent)
     setAccessibleName(tooltip);
     setFixedSize(kSize, kSize);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
+    // Title-bar buttons stay out of the tab chain, as window buttons do.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void IconButton::enterEvent(QEnterEvent* event) {
@@ -30,7 +31,7 @@ void IconButton::paintEvent(QPaintEvent*) {
     const AppPalette p = paletteOf(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (underMouse() || isDown() || hasFocus()) {
+    if (underMouse() || isDown()) {
         QColor wash = qcolor(p.text);
         wash.setAlphaF(isDown() ? 0.14f : 0.08f);
         painter.setPen(Qt::NoPen);

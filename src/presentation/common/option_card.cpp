@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -104,7 +105,7 @@ void OptionCard::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(qcolor(lerpArgb(borderOf(!selected_), borderOf(selected_), t)), 1.0));
     painter.setBrush(qcolor(lerpArgb(fillOf(!selected_), fillOf(selected_), t)));
     painter.drawRoundedRect(shape, kRadius, kRadius);
-    if (hasFocus() && !hover) {
+    if (hasFocus() && keyboardFocus_) {
         QColor ring = qcolor(selected_ ? onAccent : accent);
         ring.setAlphaF(0.55f);
         painter.setPen(QPen(ring, 1.5));
@@ -144,6 +145,19 @@ void OptionCard::enterEvent(QEnterEvent* event) {
 void OptionCard::leaveEvent(QEvent* event) {
     update();
     QWidget::leaveEvent(event);
+}
+
+void OptionCard::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void OptionCard::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace kibu

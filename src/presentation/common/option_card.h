@@ -39,6 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -51,6 +53,7 @@ private:
     QLabel* description_;
     Badge* badge_ = nullptr;
     Transition* transition_;
+    bool keyboardFocus_ = false; // the ring shows only for focus reached by keyboard
 };
 
 } // namespace kibu

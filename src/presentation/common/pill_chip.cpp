@@ -4,6 +4,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace kibu {
@@ -72,7 +73,7 @@ void PillChip::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(qcolor(border), 1.0));
     painter.setBrush(qcolor(fill));
     painter.drawRoundedRect(shape, radius, radius);
-    if (hasFocus() && focusPolicy() != Qt::NoFocus && !underMouse()) {
+    if (hasFocus() && keyboardFocus_) {
         // A keyboard focus ring just outside the outline would be clipped; draw it inside.
         QColor ring = qcolor(selected_ ? onAccent : accent);
         ring.setAlphaF(0.6f);
@@ -83,6 +84,19 @@ void PillChip::paintEvent(QPaintEvent*) {
     painter.setPen(qcolor(label));
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+void PillChip::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason;
+    update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void PillChip::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    update();
+    QAbstractButton::focusOutEvent(event);
 }
 
 } // namespace kibu

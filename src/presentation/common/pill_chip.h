@@ -31,11 +31,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool selected_;
     std::function<void()> onTap_;
     Transition* transition_;
+    bool keyboardFocus_ = false; // the ring shows only for focus reached by keyboard
 };
 
 } // namespace kibu

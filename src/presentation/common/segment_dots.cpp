@@ -1,6 +1,7 @@
 #include "presentation/common/segment_dots.h"
 
 #include "presentation/common/transition.h"
+#include "presentation/theme/app_theme.h"
 
 #include <QPainter>
 
@@ -15,21 +16,29 @@ SegmentDots::SegmentDots(int count, int current, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-SegmentDots::Dot SegmentDots::targetDot(int index, int current) {
+SegmentDots::Dot SegmentDots::targetDot(int index, int current, Argb doneColor) {
     using namespace fixed_colors;
     if (index < current)
-        return {double(kDotWidth), navy};
+        return {double(kDotWidth), doneColor};
     if (index == current)
         return {double(kCurrentWidth), accent};
     return {double(kDotWidth), sand};
 }
 
+Argb SegmentDots::doneColor() const {
+    const auto theme = AppTheme::installed();
+    if (theme && theme->brightness == Brightness::dark)
+        return lerpArgb(fixed_colors::navy, theme->palette.text, 0.45);
+    return fixed_colors::navy;
+}
+
 std::vector<SegmentDots::Dot> SegmentDots::dots() const {
+    const Argb done = doneColor();
     const double t = transition_->value();
     std::vector<Dot> out;
     out.reserve(count_);
     for (int i = 0; i < count_; ++i) {
-        const Dot to = targetDot(i, current_);
+        const Dot to = targetDot(i, current_, done);
         // A dot that did not exist before grows from its final colour at the small width.
         const Dot from = i < int(from_.size()) ? from_[i] : Dot{double(kDotWidth), to.color};
         out.push_back({from.width + (to.width - from.width) * t, lerpArgb(from.color, to.color, t)});

@@ -10,7 +10,7 @@ namespace kibu {
 
 class Transition;
 
-// Progress through a few steps: pill dots, done ones in navy, the current one wide in accent,
+// Progress through a few steps: pill dots, done ones in navy (lifted on dark), the current one wide in accent,
 // those to come in sand. The row is only as wide as its dots.
 class SegmentDots : public QWidget {
     Q_OBJECT
@@ -33,7 +33,10 @@ public:
         Argb color;
     };
     std::vector<Dot> dots() const;
-    static Dot targetDot(int index, int current);
+    static Dot targetDot(int index, int current, Argb doneColor = fixed_colors::navy);
+    // Navy, lifted towards the text colour on the dark palette, where plain navy would vanish
+    // into the surface.
+    Argb doneColor() const;
 
     void finishAnimation();
 

@@ -2,6 +2,7 @@
 
 #include "core/theme/app_css.h"
 
+#include <QApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -9,19 +10,23 @@ namespace kibu {
 
 namespace {
 
-// The widget property that carries the palette, as the six colours in table order.
-constexpr char kPaletteProperty[] = "kibuPalette";
+// The application property that carries the installed theme: the six colours in table order,
+// then the brightness.
+constexpr char kThemeProperty[] = "kibuTheme";
 
-QVariantList toVariant(const AppPalette& p) {
-    return {p.background, p.surface, p.panel, p.border, p.text, p.mutedText};
+QVariantList toVariant(const AppTheme& theme) {
+    const AppPalette& p = theme.palette;
+    return {p.background, p.surface, p.panel, p.border, p.text, p.mutedText,
+            theme.brightness == Brightness::dark};
 }
 
-std::optional<AppPalette> fromVariant(const QVariant& value) {
+std::optional<AppTheme> fromVariant(const QVariant& value) {
     const QVariantList list = value.toList();
-    if (list.size() != 6)
+    if (list.size() != 7)
         return std::nullopt;
     auto at = [&](int i) { return static_cast<Argb>(list[i].toUInt()); };
-    return AppPalette{at(0), at(1), at(2), at(3), at(4), at(5)};
+    return AppTheme{list[6].toBool() ? Brightness::dark : Brightness::light,
+                    AppPalette{at(0), at(1), at(2), at(3), at(4), at(5)}};
 }
 
 } // namespace
@@ -69,24 +74,26 @@ QFont AppTheme::baseFont() {
     return font;
 }
 
-void AppTheme::applyTo(QWidget* root) const {
-    root->setProperty(kPaletteProperty, toVariant(palette));
-    root->setPalette(qpalette());
-    root->setFont(baseFont());
-    root->setStyleSheet(styleSheet());
+void AppTheme::install() const {
+    // The palette first: re-polishing for the new style sheet reads it.
+    qApp->setProperty(kThemeProperty, toVariant(*this));
+    QApplication::setPalette(qpalette());
+    QApplication::setFont(baseFont());
+    qApp->setStyleSheet(styleSheet());
     // Painted controls read the palette when they paint.
-    root->update();
-    for (QWidget* child : root->findChildren<QWidget*>())
-        child->update();
+    for (QWidget* widget : QApplication::allWidgets())
+        widget->update();
 }
 
-AppPalette paletteOf(const QWidget* widget) {
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const QVariant value = w->property(kPaletteProperty);
-        if (value.isValid())
-            if (auto palette = fromVariant(value))
-                return *palette;
-    }
+std::optional<AppTheme> AppTheme::installed() {
+    if (!qApp)
+        return std::nullopt;
+    return fromVariant(qApp->property(kThemeProperty));
+}
+
+AppPalette paletteOf(const QWidget*) {
+    if (auto theme = AppTheme::installed())
+        return theme->palette;
     return AppPalette::light;
 }
 

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace kibu {
@@ -15,9 +17,10 @@ enum class Brightness { light, dark };
 
 inline QColor qcolor(Argb argb) { return QColor::fromRgba(argb); }
 
-// One look of the app: a brightness and the palette that goes with it. Applying it to a root
-// widget sets the Qt palette, the base font, the one style sheet and the palette that every
-// control under that root reads through paletteOf().
+// One look of the app: a brightness and the palette that goes with it. Installing it sets the
+// application's Qt palette, base font and its one style sheet, and the palette that painted
+// controls read through paletteOf(). It is app-wide because Qt style sheets do not mix with
+// widget palettes set further down.
 struct AppTheme {
     Brightness brightness = Brightness::light;
     AppPalette palette = AppPalette::light;
@@ -33,13 +36,14 @@ struct AppTheme {
     // DMSans, 14 px, regular: the body text.
     static QFont baseFont();
 
-    void applyTo(QWidget* root) const;
+    void install() const;
+    // The theme installed last, if any.
+    static std::optional<AppTheme> installed();
 
     bool operator==(const AppTheme&) const = default;
 };
 
-// The palette in effect at this widget: the one applied to its nearest themed ancestor (itself
-// included), else the light palette.
+// The palette in effect at this widget: the installed theme's, else the light palette.
 AppPalette paletteOf(const QWidget* widget);
 
 } // namespace kibu
