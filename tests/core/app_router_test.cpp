@@ -44,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Navigation{true, "/onboarding?step=2", "/"},
                       Navigation{true, "/settings?pane=water", "/settings?pane=water"},
                       Navigation{true, "/break", "/break"},
-                      Navigation{true, "/step-away", "/step-away"}));
+                      Navigation{true, "/step-away", "/step-away"}),
+    [](const auto& info) {
+        std::string name = std::string(info.param.onboarded ? "onboarded" : "new") + "_" +
+                           std::to_string(info.index);
+        return name;
+    });
 
 TEST(AppRouterTest, AsksTheGuardOnEveryNavigation) {
     bool onboarded = false;
