@@ -27,6 +27,11 @@ struct RingCase {
     double accentUpTo; // degrees covered by the arc after clamping
 };
 
+std::string caseName(const RingCase& c) {
+    return c.progress < 0 ? std::string("below_zero")
+                          : c.progress > 1 ? std::string("above_one") : std::string("quarter");
+}
+
 class ProgressRingTest : public ::testing::TestWithParam<RingCase> {
 protected:
     void SetUp() override { AppTheme::light().install(); }
@@ -60,10 +65,7 @@ TEST_P(ProgressRingTest, ArcRunsClockwiseFromTwelveOverTheTrack) {
 INSTANTIATE_TEST_SUITE_P(Clamped, ProgressRingTest,
                          ::testing::Values(RingCase{-0.3, 0}, RingCase{0.25, 90},
                                            RingCase{1.7, 360}),
-                         [](const auto& info) {
-                             const char* names[] = {"minus0_3", "quarter", "one_point_seven"};
-                             return std::string(names[info.index]);
-                         });
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(RingPainterTest, RepaintsOnlyForNewProgressOrTrack) {
     const RingPainter a{0.5, 11, QColor(1, 2, 3)};
