@@ -3,10 +3,10 @@
 #include "core/log.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -29,24 +29,23 @@ QVariant unwrap(QVariant value) {
 
 } // namespace
 
-PortalColorScheme::PortalColorScheme() {
-    current_ = fromPlatformPalette();
-    if (qApp)
-        qApp->installEventFilter(this);
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+PortalColorScheme::PortalColorScheme(QDBusConnection bus) : bus_(std::move(bus)) {
+    // Read once, now: after the app installs its own palette the application palette is no
+    // longer the platform's.
+    platform_ = fromPlatformPalette();
+    current_ = platform_;
+    if (!bus_.isConnected()) {
         logLine("PortalColorScheme", QStringLiteral("no session bus, following the platform palette"));
         return;
     }
-    bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    if (!bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                      SLOT(onSettingChanged(QDBusMessage))))
+        logLine("PortalColorScheme", QStringLiteral("cannot follow colour scheme changes: ") +
+                                         bus_.lastError().message());
     readPortal();
 }
 
-PortalColorScheme::~PortalColorScheme() {
-    if (qApp)
-        qApp->removeEventFilter(this);
-}
+PortalColorScheme::~PortalColorScheme() = default;
 
 std::optional<ColorScheme> PortalColorScheme::fromPortalValue(uint value) {
     if (value == 1)
@@ -61,7 +60,7 @@ void PortalColorScheme::readPortal() {
                                                        QStringLiteral("Read"));
     call << kGroup << kKey;
     // Asynchronous: the UI thread never waits for the portal.
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
@@ -71,14 +70,18 @@ void PortalColorScheme::readPortal() {
                             QStringLiteral("colour scheme unavailable: ") + reply.error().message());
                     return;
                 }
-                applyPortalValue(reply.value());
+                // A change announced meanwhile is newer than this answer.
+                if (!heardChange_)
+                    applyPortalValue(reply.value());
             });
 }
 
-void PortalColorScheme::onSettingChanged(const QString& group, const QString& key,
-                                         const QDBusVariant& value) {
-    if (group == kGroup && key == kKey)
-        applyPortalValue(value.variant());
+void PortalColorScheme::onSettingChanged(const QDBusMessage& message) {
+    const QVariantList args = message.arguments();
+    if (args.size() != 3 || args[0].toString() != kGroup || args[1].toString() != kKey)
+        return;
+    heardChange_ = true;
+    applyPortalValue(args[2]);
 }
 
 void PortalColorScheme::applyPortalValue(const QVariant& value) {
@@ -89,14 +92,8 @@ void PortalColorScheme::applyPortalValue(const QVariant& value) {
     update();
 }
 
-bool PortalColorScheme::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !portal_)
-        update();
-    return QObject::eventFilter(watched, event);
-}
-
 void PortalColorScheme::update() {
-    const ColorScheme next = portal_.value_or(fromPlatformPalette());
+    const ColorScheme next = portal_.value_or(platform_);
     if (next == current_)
         return;
     current_ = next;
@@ -104,6 +101,8 @@ void PortalColorScheme::update() {
 }
 
 ColorScheme PortalColorScheme::fromPlatformPalette() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return ColorScheme::light;
     const QColor window = QGuiApplication::palette().color(QPalette::Window);
     return window.lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/color_scheme_source.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QObject>
 
@@ -11,11 +13,11 @@ namespace kibu {
 
 // The desktop's colour scheme from the freedesktop settings portal ("org.freedesktop.appearance"
 // "color-scheme"), read and followed asynchronously. Without a portal, or when it states no
-// preference, the platform palette's lightness decides, and its changes are followed.
+// preference, the lightness of the platform palette found at start decides.
 class PortalColorScheme : public QObject, public ColorSchemeSource {
     Q_OBJECT
 public:
-    PortalColorScheme();
+    explicit PortalColorScheme(QDBusConnection bus = QDBusConnection::sessionBus());
     ~PortalColorScheme() override;
 
     ColorScheme current() const override { return current_; }
@@ -24,11 +26,9 @@ public:
     // The portal's value: 1 prefers dark, 2 prefers light, anything else no preference.
     static std::optional<ColorScheme> fromPortalValue(uint value);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private Q_SLOTS:
-    void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    // SettingChanged(namespace, key, value) of the portal.
+    void onSettingChanged(const QDBusMessage& message);
 
 private:
     void readPortal();
@@ -36,7 +36,10 @@ private:
     void update();
     static ColorScheme fromPlatformPalette();
 
+    QDBusConnection bus_;
     std::optional<ColorScheme> portal_; // the portal's stated preference, if any
+    ColorScheme platform_ = ColorScheme::light;
+    bool heardChange_ = false;
     ColorScheme current_ = ColorScheme::light;
     Stream<ColorScheme> changes_;
 };
