@@ -99,5 +99,17 @@ TEST_F(OptionCardTest, SelectionChangeEasesIntoTheNewLook) {
     EXPECT_EQ(taps, 0) << "selection comes from the screen, not from the card";
 }
 
+TEST_F(OptionCardTest, FollowsANewTheme) {
+    OptionCard off(QStringLiteral("Easy"), QStringLiteral("Skip whenever you like."), false, {});
+    OptionCard on(QStringLiteral("Medium"), QStringLiteral("Snooze once."), true, {});
+    layOut(off);
+    layOut(on);
+    AppTheme::dark().install();
+    EXPECT_EQ(off.titleLabel()->palette().color(QPalette::WindowText).rgba(), AppPalette::dark.text);
+    EXPECT_EQ(on.titleLabel()->palette().color(QPalette::WindowText).rgba(), fixed_colors::onAccent);
+    const QRgb fill = test::picture(off).pixel(8, off.height() / 2);
+    EXPECT_TRUE(near(fill, AppPalette::dark.surface)) << hex(fill);
+}
+
 } // namespace
 } // namespace kibu

@@ -1,5 +1,6 @@
 #include "presentation/common/option_card.h"
 
+#include "core/theme/app_css.h"
 #include "presentation/common/badge.h"
 #include "presentation/common/transition.h"
 #include "presentation/theme/app_theme.h"
@@ -64,11 +65,14 @@ void OptionCard::finishAnimation() { transition_->finish(); }
 void OptionCard::applyColors() {
     const AppPalette p = paletteOf(this);
     auto textOf = [&](bool on) { return on ? fixed_colors::onAccent : p.text; };
-    const QColor text = qcolor(lerpArgb(textOf(!selected_), textOf(selected_), transition_->value()));
-    for (QLabel* label : {title_, description_}) {
-        QPalette lp = label->palette();
-        lp.setColor(QPalette::WindowText, text);
-        label->setPalette(lp);
+    const Argb text = lerpArgb(textOf(!selected_), textOf(selected_), transition_->value());
+    // A style sheet of their own: the app's style sheet re-polishes labels on a theme change and
+    // would put back a palette set on them.
+    if (text != labelColor_) {
+        labelColor_ = text;
+        const QString css = QStringLiteral("color: %1;").arg(cssColor(text));
+        title_->setStyleSheet(css);
+        description_->setStyleSheet(css);
     }
     if (badge_)
         badge_->setBlend(transition_->value());

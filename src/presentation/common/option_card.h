@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/custom_colors.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -53,6 +55,7 @@ private:
     QLabel* description_;
     Badge* badge_ = nullptr;
     Transition* transition_;
+    Argb labelColor_ = 0; // the text colour last given to the labels
     bool keyboardFocus_ = false; // the ring shows only for focus reached by keyboard
 };
 

@@ -1,5 +1,6 @@
 #include "presentation/theme/text_style.h"
 
+#include "core/theme/app_css.h"
 #include "presentation/theme/app_theme.h"
 
 #include <QLabel>
@@ -24,9 +25,8 @@ void applyTextStyle(QLabel* label, const TextStyle& style, bool muted) {
     if (muted) {
         label->setForegroundRole(QPalette::PlaceholderText);
     } else if (style.color.isValid()) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, style.color);
-        label->setPalette(p);
+        // Through the label's own style sheet, which a theme change leaves alone.
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(style.color.rgba())));
     }
 }
 
