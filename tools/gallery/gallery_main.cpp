@@ -279,6 +279,55 @@ QWidget* typography() {
     return page;
 }
 
+// Hover, press, keyboard focus and disabled looks. Hover is set by hand: there is no pointer.
+QWidget* states() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setSpacing(12);
+    auto hovered = [](QWidget* w) {
+        w->setAttribute(Qt::WA_Hover);
+        w->setAttribute(Qt::WA_UnderMouse);
+        return w;
+    };
+    column->addWidget(heading(QStringLiteral("Chips: hover, hover selected, keyboard focus")));
+    auto* focused = new PillChip(QStringLiteral("Focused"), false, {});
+    focused->setObjectName(QStringLiteral("focusMe"));
+    column->addWidget(row({hovered(new PillChip(QStringLiteral("Hover"), false, {})),
+                           hovered(new PillChip(QStringLiteral("Hover"), true, {})), focused}));
+    column->addWidget(heading(QStringLiteral("Buttons: hover, pressed")));
+    auto* pressedFilled = button(QStringLiteral("Pressed"), "filled");
+    pressedFilled->setDown(true);
+    auto* pressedOutlined = button(QStringLiteral("Pressed"));
+    pressedOutlined->setDown(true);
+    column->addWidget(row({hovered(button(QStringLiteral("Hover"), "filled")), pressedFilled,
+                           hovered(button(QStringLiteral("Hover"))), pressedOutlined,
+                           hovered(button(QStringLiteral("Hover"), "text"))}));
+    column->addWidget(heading(QStringLiteral("Option card: hover")));
+    column->addWidget(hovered(new OptionCard(QStringLiteral("Easy"),
+                                             QStringLiteral("Snooze and skip whenever you like."),
+                                             false, [] {})));
+    column->addWidget(heading(QStringLiteral("Disabled: switch, slider, input")));
+    auto* sw = new ToggleSwitch(true);
+    sw->setEnabled(false);
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(0, 100);
+    slider->setValue(40);
+    slider->setFixedWidth(160);
+    slider->setEnabled(false);
+    auto* input = new QLineEdit(QStringLiteral("Sam"));
+    input->setEnabled(false);
+    column->addWidget(row({sw, slider, input}, 16));
+    column->addWidget(heading(QStringLiteral("Title bar: hover on close")));
+    auto* body = new QWidget;
+    body->setAutoFillBackground(true);
+    auto* frame = new WindowFrame(stillWindow, QStringLiteral("Settings"), body, [] {});
+    hovered(frame->findChildren<QAbstractButton*>().constLast());
+    frame->setFixedSize(380, 90);
+    column->addWidget(frame);
+    page->setFixedWidth(560);
+    return page;
+}
+
 // The controls together, roughly as the popover will hold them.
 QWidget* popover() {
     auto* body = new QWidget;
@@ -321,6 +370,11 @@ bool render(QWidget* content, const QString& path, int margin = 24) {
     QApplication::processEvents();
     for (auto* card : page.findChildren<OptionCard*>())
         card->finishAnimation();
+    if (auto* focus = page.findChild<QWidget*>(QStringLiteral("focusMe"))) {
+        page.activateWindow();
+        focus->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
     QImage image(page.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2.0);
     image.fill(Qt::transparent);
@@ -352,6 +406,7 @@ int main(int argc, char* argv[]) {
         {"chips", kibu::chips},               {"setting_rows", kibu::settingRows},
         {"stock_controls", kibu::stockControls}, {"progress", kibu::progress},
         {"typography", kibu::typography},     {"popover", kibu::popover},
+        {"states", kibu::states},
     };
     int failures = 0;
     for (const auto& [name, build] : sheets) {

@@ -12,6 +12,10 @@ Argb withOpacity(Argb color, double opacity) {
 
 } // namespace
 
+Argb hoverTint(const AppPalette& p) { return lerpArgb(p.surface, p.panel, 0.6); }
+
+Argb pressTint(const AppPalette& p) { return lerpArgb(p.panel, p.border, 0.25); }
+
 QString cssColor(Argb color) {
     const unsigned a = (color >> 24) & 0xFF;
     const unsigned r = (color >> 16) & 0xFF;
@@ -24,8 +28,8 @@ QString cssColor(Argb color) {
 
 QString appCss(const AppPalette& p) {
     using namespace fixed_colors;
-    // Hover and press tints are the content colour laid thinly over the fill, as a pressed
-    // surface darkens (light) or lightens (dark) under the pointer.
+    // Under the pointer a surface warms towards the panel colour (the palette's own tint, not
+    // a grey); the accent darkens a little towards its ink.
     const QString vars[][2] = {
         {QStringLiteral("@surface"), cssColor(p.surface)},
         {QStringLiteral("@panel"), cssColor(p.panel)},
@@ -37,8 +41,8 @@ QString appCss(const AppPalette& p) {
         {QStringLiteral("@accentDeep"), cssColor(accentDeep)},
         {QStringLiteral("@accent"), cssColor(accent)},
         {QStringLiteral("@onAccent"), cssColor(onAccent)},
-        {QStringLiteral("@hover"), cssColor(lerpArgb(p.surface, p.text, 0.05))},
-        {QStringLiteral("@press"), cssColor(lerpArgb(p.surface, p.text, 0.10))},
+        {QStringLiteral("@hover"), cssColor(hoverTint(p))},
+        {QStringLiteral("@press"), cssColor(pressTint(p))},
         {QStringLiteral("@faintText"), cssColor(withOpacity(p.text, 0.38))},
         {QStringLiteral("@faintFill"), cssColor(withOpacity(p.text, 0.10))},
         {QStringLiteral("@white"), cssColor(white)},

@@ -92,11 +92,11 @@ void OptionCard::paintEvent(QPaintEvent*) {
     const double t = transition_->value();
     const bool hover = underMouse();
     auto fillOf = [&](bool on) {
-        const Argb base = on ? accent : p.surface;
-        const Argb ink = on ? onAccent : p.text;
+        if (on)
+            return pressed_ ? lerpArgb(accent, onAccent, 0.10) : accent;
         if (pressed_)
-            return lerpArgb(base, ink, 0.10);
-        return hover ? lerpArgb(base, ink, 0.04) : base;
+            return pressTint(p);
+        return hover ? hoverTint(p) : p.surface;
     };
     auto borderOf = [&](bool on) {
         if (on)
@@ -110,9 +110,9 @@ void OptionCard::paintEvent(QPaintEvent*) {
     painter.setBrush(qcolor(lerpArgb(fillOf(!selected_), fillOf(selected_), t)));
     painter.drawRoundedRect(shape, kRadius, kRadius);
     if (hasFocus() && keyboardFocus_) {
-        QColor ring = qcolor(selected_ ? onAccent : accent);
-        ring.setAlphaF(0.55f);
-        painter.setPen(QPen(ring, 1.5));
+        QColor ring = qcolor(selected_ ? onAccent : accentDeep);
+        ring.setAlphaF(selected_ ? 0.55f : 1.0f);
+        painter.setPen(QPen(ring, 2.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(shape.adjusted(2.5, 2.5, -2.5, -2.5), kRadius - 2.5, kRadius - 2.5);
     }

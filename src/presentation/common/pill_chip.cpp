@@ -1,5 +1,6 @@
 #include "presentation/common/pill_chip.h"
 
+#include "core/theme/app_css.h"
 #include "presentation/common/transition.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
@@ -57,8 +58,8 @@ void PillChip::paintEvent(QPaintEvent*) {
         if (on)
             return isDown() ? lerpArgb(accent, onAccent, 0.12) : accent;
         if (isDown())
-            return lerpArgb(p.surface, p.text, 0.10);
-        return underMouse() ? lerpArgb(p.surface, p.text, 0.05) : p.surface;
+            return pressTint(p);
+        return underMouse() ? hoverTint(p) : p.surface;
     };
     auto borderOf = [&](bool on) { return on ? accent : p.border; };
     auto labelOf = [&](bool on) { return on ? onAccent : p.text; };
@@ -75,9 +76,9 @@ void PillChip::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(shape, radius, radius);
     if (hasFocus() && keyboardFocus_) {
         // A keyboard focus ring just outside the outline would be clipped; draw it inside.
-        QColor ring = qcolor(selected_ ? onAccent : accent);
-        ring.setAlphaF(0.6f);
-        painter.setPen(QPen(ring, 1.5));
+        QColor ring = qcolor(selected_ ? onAccent : accentDeep);
+        ring.setAlphaF(selected_ ? 0.6f : 1.0f);
+        painter.setPen(QPen(ring, 2.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(shape.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
     }
