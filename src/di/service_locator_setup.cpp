@@ -24,7 +24,8 @@ QCoro::Task<void> setupServiceLocator(ServiceLocator& sl, StoragePaths paths) {
     using SL = ServiceLocator;
     sl.registerLazySingleton<AppRouter>([](SL& s) {
         // Asked on every navigation, so a finished onboarding takes effect at once.
-        return AppRouter::create([&s] { return s.get<SettingsRepository>().load().onboardingDone; });
+        return AppRouter::create(
+            [&s] { return s.get<SettingsRepository>().load().onboardingDone; });
     });
     sl.registerInstance<PreferencesProvider>(prefs);
     sl.registerLazySingleton<Clock>([](SL&) { return std::make_unique<SystemClock>(); });

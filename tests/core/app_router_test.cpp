@@ -8,7 +8,6 @@
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
-
 #include <qcoro/qcorotask.h>
 
 namespace kibu {
@@ -33,18 +32,16 @@ TEST_P(AppRouterRedirectTest, LandsWhereTheRedirectSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothDirections, AppRouterRedirectTest,
-    ::testing::Values(Navigation{false, "/settings", "/onboarding"},
-                      Navigation{false, "/", "/onboarding"},
-                      Navigation{false, "/settings?pane=water", "/onboarding"},
-                      Navigation{false, "/onboarding?step=3", "/onboarding?step=3"},
-                      Navigation{false, "/onboarding", "/onboarding"},
-                      // Only the exact path counts as onboarding.
-                      Navigation{false, "/onboarding/x", "/onboarding"},
-                      Navigation{true, "/onboarding", "/"},
-                      Navigation{true, "/onboarding?step=2", "/"},
-                      Navigation{true, "/settings?pane=water", "/settings?pane=water"},
-                      Navigation{true, "/break", "/break"},
-                      Navigation{true, "/step-away", "/step-away"}),
+    ::testing::Values(
+        Navigation{false, "/settings", "/onboarding"}, Navigation{false, "/", "/onboarding"},
+        Navigation{false, "/settings?pane=water", "/onboarding"},
+        Navigation{false, "/onboarding?step=3", "/onboarding?step=3"},
+        Navigation{false, "/onboarding", "/onboarding"},
+        // Only the exact path counts as onboarding.
+        Navigation{false, "/onboarding/x", "/onboarding"}, Navigation{true, "/onboarding", "/"},
+        Navigation{true, "/onboarding?step=2", "/"},
+        Navigation{true, "/settings?pane=water", "/settings?pane=water"},
+        Navigation{true, "/break", "/break"}, Navigation{true, "/step-away", "/step-away"}),
     [](const auto& info) {
         std::string name = std::string(info.param.onboarded ? "onboarded" : "new") + "_" +
                            std::to_string(info.index);
@@ -100,9 +97,9 @@ TEST(AppRouterTest, IgnoresAnUnknownPath) {
 }
 
 TEST(AppRouterTest, TableHoldsElevenRoutesInOrder) {
-    const char* const expected[] = {"/",      "/onboarding", "/heads-up", "/welcome-back",
-                                    "/catch-up", "/water",   "/break",    "/settings",
-                                    "/stats", "/about",      "/step-away"};
+    const char* const expected[] = {"/",         "/onboarding", "/heads-up", "/welcome-back",
+                                    "/catch-up", "/water",      "/break",    "/settings",
+                                    "/stats",    "/about",      "/step-away"};
     const auto routes = AppRouter::routes();
     ASSERT_EQ(routes.size(), std::size(expected));
     for (std::size_t i = 0; i < routes.size(); ++i)
@@ -126,7 +123,8 @@ TEST(RouteMatchTest, ReadsThePaneExactlyAndCaseSensitively) {
         {"/settings", std::nullopt},
     };
     for (const PaneCase& c : cases) {
-        const RouteMatch match = RouteMatch::of(RouteLocation::parse(QString::fromLatin1(c.location)));
+        const RouteMatch match =
+            RouteMatch::of(RouteLocation::parse(QString::fromLatin1(c.location)));
         EXPECT_EQ(match.pane, c.pane) << c.location;
         EXPECT_EQ(match.path, QStringLiteral("/settings"));
         EXPECT_FALSE(match.step);
@@ -140,13 +138,18 @@ struct StepCase {
 
 TEST(RouteMatchTest, ReadsTheStepAsADecimalInteger) {
     const StepCase cases[] = {
-        {"/onboarding?step=3", 3}, {"/onboarding?step=0", 0},      {"/onboarding?step=10", 10},
-        {"/onboarding?step=x", std::nullopt}, {"/onboarding?step=", std::nullopt},
-        {"/onboarding?step=2.5", std::nullopt}, {"/onboarding?step=0x2", std::nullopt},
+        {"/onboarding?step=3", 3},
+        {"/onboarding?step=0", 0},
+        {"/onboarding?step=10", 10},
+        {"/onboarding?step=x", std::nullopt},
+        {"/onboarding?step=", std::nullopt},
+        {"/onboarding?step=2.5", std::nullopt},
+        {"/onboarding?step=0x2", std::nullopt},
         {"/onboarding", std::nullopt},
     };
     for (const StepCase& c : cases)
-        EXPECT_EQ(RouteMatch::of(RouteLocation::parse(QString::fromLatin1(c.location))).step, c.step)
+        EXPECT_EQ(RouteMatch::of(RouteLocation::parse(QString::fromLatin1(c.location))).step,
+                  c.step)
             << c.location;
     // Another route ignores a step; another step is another page.
     EXPECT_FALSE(RouteMatch::of(RouteLocation::parse(QStringLiteral("/?step=2"))).step);
@@ -156,13 +159,20 @@ TEST(RouteMatchTest, ReadsTheStepAsADecimalInteger) {
 
 TEST(RouteNamesTest, MainAndResizablePaths) {
     const std::pair<const char*, std::pair<bool, bool>> cases[] = {
-        {"/", {true, false}},           {"/step-away", {true, false}},
-        {"/settings", {true, true}},    {"/stats", {true, true}},
-        {"/about", {true, false}},      {"/break", {false, false}},
-        {"/heads-up", {false, false}},  {"/onboarding", {false, false}},
-        {"/welcome-back", {false, false}}, {"/catch-up", {false, false}},
-        {"/water", {false, false}},     {"/settings?pane=water", {false, false}},
-        {"/Settings", {false, false}},  {"", {false, false}},
+        {"/", {true, false}},
+        {"/step-away", {true, false}},
+        {"/settings", {true, true}},
+        {"/stats", {true, true}},
+        {"/about", {true, false}},
+        {"/break", {false, false}},
+        {"/heads-up", {false, false}},
+        {"/onboarding", {false, false}},
+        {"/welcome-back", {false, false}},
+        {"/catch-up", {false, false}},
+        {"/water", {false, false}},
+        {"/settings?pane=water", {false, false}},
+        {"/Settings", {false, false}},
+        {"", {false, false}},
     };
     for (const auto& [path, expected] : cases) {
         EXPECT_EQ(isMainPath(QString::fromLatin1(path)), expected.first) << path;
@@ -182,8 +192,8 @@ TEST(RouteLocationTest, RoundTripsDecodedQueries) {
 TEST(ServiceLocatorRouterTest, GuardReadsTheStoredSettingsOnEachNavigation) {
     test::TempHome home;
     ServiceLocator locator;
-    QCoro::waitFor(setupServiceLocator(
-        locator, {home.filePath(QStringLiteral("preferences.json")), home.filePath(QStringLiteral("docs"))}));
+    QCoro::waitFor(setupServiceLocator(locator, {home.filePath(QStringLiteral("preferences.json")),
+                                                 home.filePath(QStringLiteral("docs"))}));
     AppRouter& router = locator.get<AppRouter>();
     EXPECT_EQ(&router, &locator.get<AppRouter>()) << "one router for the whole run";
     router.go(QStringLiteral("/settings"));

@@ -27,10 +27,10 @@ TEST(AppPaletteTest, LerpCoversAlphaAndClampsOutsideTheRange) {
 
 TEST(AppCssTest, StylesEveryListedControlFromThePalette) {
     const QString css = appCss(AppPalette::dark);
-    for (const char* selector : {"QPushButton[variant=\"filled\"]", "QPushButton[variant=\"text\"]",
-                                 "QPushButton[segment]", "kibu--ToggleSwitch",
-                                 "QSlider::sub-page:horizontal", "QSlider::handle:horizontal",
-                                 "QLineEdit"})
+    for (const char* selector :
+         {"QPushButton[variant=\"filled\"]", "QPushButton[variant=\"text\"]",
+          "QPushButton[segment]", "kibu--ToggleSwitch", "QSlider::sub-page:horizontal",
+          "QSlider::handle:horizontal", "QLineEdit"})
         EXPECT_TRUE(css.contains(QLatin1String(selector))) << selector;
     EXPECT_TRUE(css.contains(QStringLiteral("#EEA824"))) << "accent";
     EXPECT_TRUE(css.contains(QStringLiteral("#D48A12"))) << "the slider thumb";

@@ -7,10 +7,8 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace kibu {
 
@@ -88,10 +86,9 @@ protected:
     void servePortal() {
         QDBusConnection service = bus.connect(QStringLiteral("portal"));
         ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
-        ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                           &portal,
-                                           QDBusConnection::ExportAllSlots |
-                                               QDBusConnection::ExportAllSignals));
+        ASSERT_TRUE(service.registerObject(
+            QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
     }
 
     PrivateBus bus;

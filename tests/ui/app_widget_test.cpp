@@ -9,9 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
-
 #include <gtest/gtest.h>
-
 #include <qcoro/qcorotask.h>
 
 namespace kibu {
@@ -22,9 +20,9 @@ using test::drainEvents;
 class AppWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QCoro::waitFor(setupServiceLocator(
-            locator, {home.filePath(QStringLiteral("preferences.json")),
-                      home.filePath(QStringLiteral("docs"))}));
+        QCoro::waitFor(
+            setupServiceLocator(locator, {home.filePath(QStringLiteral("preferences.json")),
+                                          home.filePath(QStringLiteral("docs"))}));
         locator.registerInstance<ColorSchemeSource>(scheme);
     }
 

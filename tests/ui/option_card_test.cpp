@@ -4,7 +4,6 @@
 #include "ui/pixels.h"
 
 #include <QLabel>
-
 #include <gtest/gtest.h>
 
 namespace kibu {
@@ -75,15 +74,18 @@ TEST_F(OptionCardTest, SelectedCardIsFilledWithAccentAndBadgeFollows) {
     const QImage offImage = test::picture(off);
     const QImage onImage = test::picture(on);
     const QPoint inside(8, off.height() / 2); // clear of text, inside the rounded border
-    EXPECT_TRUE(near(offImage.pixel(inside), AppPalette::light.surface)) << hex(offImage.pixel(inside));
+    EXPECT_TRUE(near(offImage.pixel(inside), AppPalette::light.surface))
+        << hex(offImage.pixel(inside));
     EXPECT_TRUE(near(onImage.pixel(inside), fixed_colors::accent)) << hex(onImage.pixel(inside));
     // The 1 px border in the middle of the left edge.
     EXPECT_TRUE(near(offImage.pixel(0, off.height() / 2), AppPalette::light.border, 40))
         << hex(offImage.pixel(0, off.height() / 2));
     EXPECT_TRUE(on.badge()->isSelected());
     EXPECT_FALSE(off.badge()->isSelected());
-    EXPECT_EQ(on.titleLabel()->palette().color(QPalette::WindowText).rgba(), fixed_colors::onAccent);
-    EXPECT_EQ(off.titleLabel()->palette().color(QPalette::WindowText).rgba(), AppPalette::light.text);
+    EXPECT_EQ(on.titleLabel()->palette().color(QPalette::WindowText).rgba(),
+              fixed_colors::onAccent);
+    EXPECT_EQ(off.titleLabel()->palette().color(QPalette::WindowText).rgba(),
+              AppPalette::light.text);
 }
 
 TEST_F(OptionCardTest, SelectionChangeEasesIntoTheNewLook) {
@@ -105,8 +107,10 @@ TEST_F(OptionCardTest, FollowsANewTheme) {
     layOut(off);
     layOut(on);
     AppTheme::dark().install();
-    EXPECT_EQ(off.titleLabel()->palette().color(QPalette::WindowText).rgba(), AppPalette::dark.text);
-    EXPECT_EQ(on.titleLabel()->palette().color(QPalette::WindowText).rgba(), fixed_colors::onAccent);
+    EXPECT_EQ(off.titleLabel()->palette().color(QPalette::WindowText).rgba(),
+              AppPalette::dark.text);
+    EXPECT_EQ(on.titleLabel()->palette().color(QPalette::WindowText).rgba(),
+              fixed_colors::onAccent);
     const QRgb fill = test::picture(off).pixel(8, off.height() / 2);
     EXPECT_TRUE(near(fill, AppPalette::dark.surface)) << hex(fill);
 }

@@ -3,7 +3,6 @@
 #include "ui/pixels.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace kibu {

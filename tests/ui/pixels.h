@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
-
 #include <cstdlib>
 #include <string>
 
@@ -28,6 +27,8 @@ inline std::string hex(QRgb pixel) {
 }
 
 // The widget drawn at its current size, as a top-level window would show it.
-inline QImage picture(QWidget& widget) { return widget.grab().toImage(); }
+inline QImage picture(QWidget& widget) {
+    return widget.grab().toImage();
+}
 
 } // namespace kibu::test

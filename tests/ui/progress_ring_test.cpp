@@ -2,9 +2,8 @@
 #include "presentation/theme/app_theme.h"
 #include "ui/pixels.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace kibu {
@@ -28,8 +27,9 @@ struct RingCase {
 };
 
 std::string caseName(const RingCase& c) {
-    return c.progress < 0 ? std::string("below_zero")
-                          : c.progress > 1 ? std::string("above_one") : std::string("quarter");
+    return c.progress < 0   ? std::string("below_zero")
+           : c.progress > 1 ? std::string("above_one")
+                            : std::string("quarter");
 }
 
 class ProgressRingTest : public ::testing::TestWithParam<RingCase> {

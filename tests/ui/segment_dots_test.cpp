@@ -3,7 +3,6 @@
 #include "ui/pixels.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace kibu {
@@ -32,7 +31,8 @@ TEST_P(SegmentDotsTest, DrawsDoneCurrentAndComingDots) {
         width += kind == 'c' ? 26 : 10;
     if (!expected.empty())
         width += 6 * int(expected.size() - 1);
-    ASSERT_EQ(dots.sizeHint(), QSize(width, expected.empty() ? 10 : 10)) << "only as wide as its dots";
+    ASSERT_EQ(dots.sizeHint(), QSize(width, expected.empty() ? 10 : 10))
+        << "only as wide as its dots";
     if (expected.empty()) {
         EXPECT_TRUE(dots.dots().empty());
         return;
@@ -42,7 +42,7 @@ TEST_P(SegmentDotsTest, DrawsDoneCurrentAndComingDots) {
     int x = 0;
     for (char kind : expected) {
         const int w = kind == 'c' ? 26 : 10;
-        const Argb color = kind == 'd' ? fixed_colors::navy
+        const Argb color = kind == 'd'   ? fixed_colors::navy
                            : kind == 'c' ? fixed_colors::accent
                                          : fixed_colors::sand;
         const QRgb middle = image.pixel(x + w / 2, 5);

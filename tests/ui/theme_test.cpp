@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRawFont>
-
 #include <gtest/gtest.h>
 
 namespace kibu {
@@ -81,7 +80,8 @@ TEST(TextStyleTest, MutedKeepsSizeAndWeightAndTakesTheMutedColour) {
 TEST(ToggleSwitchTest, AsksForTheFlipAndMovesWhenTold) {
     ToggleSwitch toggle(false);
     std::vector<bool> asked;
-    QObject::connect(&toggle, &ToggleSwitch::changeRequested, [&](bool on) { asked.push_back(on); });
+    QObject::connect(&toggle, &ToggleSwitch::changeRequested,
+                     [&](bool on) { asked.push_back(on); });
     toggle.click();
     EXPECT_EQ(asked, std::vector<bool>{true});
     EXPECT_FALSE(toggle.isChecked()) << "the screen decides";

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-
 #include <gtest/gtest.h>
 
 namespace kibu {

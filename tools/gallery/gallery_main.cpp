@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
-
 #include <cstdio>
 #include <functional>
 
@@ -49,7 +48,8 @@ StillWindow stillWindow;
 // A chip drawn the way the break screen shows a skip that is still locked.
 class LockedChip : public QWidget {
 public:
-    explicit LockedChip(const QString& text) : text_(text) {
+    explicit LockedChip(const QString& text)
+        : text_(text) {
         setFont(TextStyle::label().font());
         setFixedSize(fontMetrics().horizontalAdvance(text) + 40, 40);
     }
@@ -113,9 +113,9 @@ QWidget* windowFrames() {
         QList<QWidget*> actions;
         if (action)
             actions << new PillChip(QStringLiteral("Today"), true, {});
-        auto* f = new WindowFrame(stillWindow, title, body,
-                                  back ? std::function<void()>([] {}) : std::function<void()>{},
-                                  actions);
+        auto* f =
+            new WindowFrame(stillWindow, title, body,
+                            back ? std::function<void()>([] {}) : std::function<void()>{}, actions);
         f->setFixedSize(380, 150);
         return f;
     };
@@ -134,20 +134,22 @@ QWidget* optionCards() {
     column->addWidget(new OptionCard(QStringLiteral("Easy"),
                                      QStringLiteral("Snooze and skip whenever you like."), false,
                                      [] {}));
-    column->addWidget(new OptionCard(QStringLiteral("Medium"),
-                                     QStringLiteral("Snooze once, skip after most of the break."),
-                                     true, [] {}, QStringLiteral("Recommended")));
+    column->addWidget(new OptionCard(
+        QStringLiteral("Medium"), QStringLiteral("Snooze once, skip after most of the break."),
+        true, [] {}, QStringLiteral("Recommended")));
     column->addWidget(new OptionCard(QStringLiteral("Hard"),
                                      QStringLiteral("No snoozing, no skipping. Emergencies only."),
                                      false, [] {}));
     column->addSpacing(8);
     column->addWidget(heading(QStringLiteral("OptionCard, badge below")));
-    column->addWidget(new OptionCard(QStringLiteral("50 min focus · 5 min break"),
-                                     QStringLiteral("A calm rhythm for long stretches of work."),
-                                     false, [] {}, QStringLiteral("Recommended"), true));
-    column->addWidget(new OptionCard(QStringLiteral("25 min focus · 5 min break"),
-                                     QStringLiteral("Short sprints with frequent pauses."), true,
-                                     [] {}, QStringLiteral("Recommended"), true));
+    column->addWidget(new OptionCard(
+        QStringLiteral("50 min focus · 5 min break"),
+        QStringLiteral("A calm rhythm for long stretches of work."), false, [] {},
+        QStringLiteral("Recommended"), true));
+    column->addWidget(new OptionCard(
+        QStringLiteral("25 min focus · 5 min break"),
+        QStringLiteral("Short sprints with frequent pauses."), true, [] {},
+        QStringLiteral("Recommended"), true));
     page->setFixedWidth(420);
     return page;
 }
@@ -184,9 +186,8 @@ QWidget* settingRows() {
     column->addWidget(SettingRow::toggle(QStringLiteral("Heads-up before breaks"),
                                          QStringLiteral("A small card one minute before a break."),
                                          true, {}));
-    column->addWidget(SettingRow::toggle(QStringLiteral("Sounds"),
-                                         QStringLiteral("A soft chime when a break begins."), false,
-                                         {}));
+    column->addWidget(SettingRow::toggle(
+        QStringLiteral("Sounds"), QStringLiteral("A soft chime when a break begins."), false, {}));
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(0, 100);
     slider->setValue(60);
@@ -208,9 +209,9 @@ QWidget* stockControls() {
     column->addWidget(heading(QStringLiteral("Buttons")));
     auto* disabled = button(QStringLiteral("Disabled"), "filled");
     disabled->setEnabled(false);
-    column->addWidget(row({button(QStringLiteral("Start focus"), "filled"),
-                           button(QStringLiteral("Step away")),
-                           button(QStringLiteral("Not now"), "text"), disabled}));
+    column->addWidget(
+        row({button(QStringLiteral("Start focus"), "filled"), button(QStringLiteral("Step away")),
+             button(QStringLiteral("Not now"), "text"), disabled}));
     column->addWidget(heading(QStringLiteral("Inputs")));
     auto* name = new QLineEdit;
     name->setPlaceholderText(QStringLiteral("Your name"));
@@ -273,8 +274,8 @@ QWidget* typography() {
     };
     for (const auto& [style, text] : samples)
         column->addWidget(makeLabel(QString::fromUtf8(text), style));
-    column->addWidget(makeLabel(QStringLiteral("Muted caption through muted()"),
-                                TextStyle::caption(), true));
+    column->addWidget(
+        makeLabel(QStringLiteral("Muted caption through muted()"), TextStyle::caption(), true));
     page->setFixedWidth(560);
     return page;
 }
@@ -339,18 +340,19 @@ QWidget* popover() {
     clock->setAlignment(Qt::AlignCenter);
     // SPRITE: the character sits in the ring here once it exists.
     column->addWidget(new ProgressRing(0.25, clock), 0, Qt::AlignHCenter);
-    auto* caption = makeLabel(QStringLiteral("Focus until your next stretch"), TextStyle::body(),
-                              true);
+    auto* caption =
+        makeLabel(QStringLiteral("Focus until your next stretch"), TextStyle::body(), true);
     caption->setAlignment(Qt::AlignCenter);
     column->addWidget(caption);
-    column->addWidget(new PillChoice<QString>(
-                          {QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Hard")},
-                          QStringLiteral("Medium"), [](const QString& s) { return s; },
-                          [](const QString&) {}),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        new PillChoice<QString>(
+            {QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Hard")},
+            QStringLiteral("Medium"), [](const QString& s) { return s; }, [](const QString&) {}),
+        0, Qt::AlignHCenter);
     auto* pause = button(QStringLiteral("Pause"), "filled");
     column->addWidget(pause);
-    column->addWidget(row({button(QStringLiteral("Break now")), button(QStringLiteral("Step away"))}));
+    column->addWidget(
+        row({button(QStringLiteral("Break now")), button(QStringLiteral("Step away"))}));
     column->addStretch(1);
     column->addWidget(new SegmentDots(5, 2), 0, Qt::AlignHCenter);
     auto* frame = new WindowFrame(stillWindow, QStringLiteral("Kibu"), body, {});
@@ -402,10 +404,14 @@ int main(int argc, char* argv[]) {
 
     using Sheet = std::function<QWidget*()>;
     const std::pair<const char*, Sheet> sheets[] = {
-        {"window_frame", kibu::windowFrames}, {"option_cards", kibu::optionCards},
-        {"chips", kibu::chips},               {"setting_rows", kibu::settingRows},
-        {"stock_controls", kibu::stockControls}, {"progress", kibu::progress},
-        {"typography", kibu::typography},     {"popover", kibu::popover},
+        {"window_frame", kibu::windowFrames},
+        {"option_cards", kibu::optionCards},
+        {"chips", kibu::chips},
+        {"setting_rows", kibu::settingRows},
+        {"stock_controls", kibu::stockControls},
+        {"progress", kibu::progress},
+        {"typography", kibu::typography},
+        {"popover", kibu::popover},
         {"states", kibu::states},
     };
     int failures = 0;

@@ -16,6 +16,8 @@ inline constexpr std::array<std::pair<SettingsPane, const char*>, 6> kSettingsPa
     {SettingsPane::general, "general"},
 }};
 
-inline QString toName(SettingsPane v) { return enumName(kSettingsPaneNames, v); }
+inline QString toName(SettingsPane v) {
+    return enumName(kSettingsPaneNames, v);
+}
 
 } // namespace kibu

@@ -5,7 +5,6 @@
 
 #include <QUrl>
 #include <QUrlQuery>
-
 #include <array>
 
 namespace kibu {
@@ -80,11 +79,14 @@ std::unique_ptr<AppRouter> AppRouter::create(OnboardingGuard isOnboarded) {
     return std::unique_ptr<AppRouter>(new AppRouter(std::move(isOnboarded)));
 }
 
-AppRouter::AppRouter(OnboardingGuard isOnboarded) : isOnboarded_(std::move(isOnboarded)) {
+AppRouter::AppRouter(OnboardingGuard isOnboarded)
+    : isOnboarded_(std::move(isOnboarded)) {
     location_ = redirect(RouteLocation{});
 }
 
-std::span<const RouteDef> AppRouter::routes() { return kRoutes; }
+std::span<const RouteDef> AppRouter::routes() {
+    return kRoutes;
+}
 
 bool AppRouter::hasRoute(QStringView path) {
     for (const RouteDef& route : kRoutes)

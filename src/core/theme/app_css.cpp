@@ -12,9 +12,13 @@ Argb withOpacity(Argb color, double opacity) {
 
 } // namespace
 
-Argb hoverTint(const AppPalette& p) { return lerpArgb(p.surface, p.panel, 0.6); }
+Argb hoverTint(const AppPalette& p) {
+    return lerpArgb(p.surface, p.panel, 0.6);
+}
 
-Argb pressTint(const AppPalette& p) { return lerpArgb(p.panel, p.border, 0.25); }
+Argb pressTint(const AppPalette& p) {
+    return lerpArgb(p.panel, p.border, 0.25);
+}
 
 QString cssColor(Argb color) {
     const unsigned a = (color >> 24) & 0xFF;

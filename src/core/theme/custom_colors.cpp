@@ -17,9 +17,12 @@ Argb lerpArgb(Argb from, Argb to, double t) {
 }
 
 AppPalette AppPalette::lerp(const AppPalette& other, double t) const {
-    return {lerpArgb(background, other.background, t), lerpArgb(surface, other.surface, t),
-            lerpArgb(panel, other.panel, t),           lerpArgb(border, other.border, t),
-            lerpArgb(text, other.text, t),             lerpArgb(mutedText, other.mutedText, t)};
+    return {lerpArgb(background, other.background, t),
+            lerpArgb(surface, other.surface, t),
+            lerpArgb(panel, other.panel, t),
+            lerpArgb(border, other.border, t),
+            lerpArgb(text, other.text, t),
+            lerpArgb(mutedText, other.mutedText, t)};
 }
 
 } // namespace kibu

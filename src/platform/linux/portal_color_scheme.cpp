@@ -29,13 +29,15 @@ QVariant unwrap(QVariant value) {
 
 } // namespace
 
-PortalColorScheme::PortalColorScheme(QDBusConnection bus) : bus_(std::move(bus)) {
+PortalColorScheme::PortalColorScheme(QDBusConnection bus)
+    : bus_(std::move(bus)) {
     // Read once, now: after the app installs its own palette the application palette is no
     // longer the platform's.
     platform_ = fromPlatformPalette();
     current_ = platform_;
     if (!bus_.isConnected()) {
-        logLine("PortalColorScheme", QStringLiteral("no session bus, following the platform palette"));
+        logLine("PortalColorScheme",
+                QStringLiteral("no session bus, following the platform palette"));
         return;
     }
     if (!bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
@@ -56,24 +58,23 @@ std::optional<ColorScheme> PortalColorScheme::fromPortalValue(uint value) {
 }
 
 void PortalColorScheme::readPortal() {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                       QStringLiteral("Read"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     call << kGroup << kKey;
     // Asynchronous: the UI thread never waits for the portal.
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* w) {
-                w->deleteLater();
-                QDBusPendingReply<QVariant> reply = *w;
-                if (reply.isError()) {
-                    logLine("PortalColorScheme",
-                            QStringLiteral("colour scheme unavailable: ") + reply.error().message());
-                    return;
-                }
-                // A change announced meanwhile is newer than this answer.
-                if (!heardChange_)
-                    applyPortalValue(reply.value());
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        QDBusPendingReply<QVariant> reply = *w;
+        if (reply.isError()) {
+            logLine("PortalColorScheme",
+                    QStringLiteral("colour scheme unavailable: ") + reply.error().message());
+            return;
+        }
+        // A change announced meanwhile is newer than this answer.
+        if (!heardChange_)
+            applyPortalValue(reply.value());
+    });
 }
 
 void PortalColorScheme::onSettingChanged(const QDBusMessage& message) {

@@ -6,7 +6,6 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QObject>
-
 #include <optional>
 
 namespace kibu {

@@ -20,7 +20,9 @@ namespace {
 // pixel is the channel-wise interpolation of the two palettes' colours.
 class FadeOverlay : public QWidget {
 public:
-    FadeOverlay(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+    FadeOverlay(const QPixmap& picture, QWidget* parent)
+        : QWidget(parent)
+        , picture_(picture) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     void setOpacity(double opacity) {
@@ -43,9 +45,12 @@ private:
 } // namespace
 
 AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent)
-    : QWidget(parent), locator_(locator), settings_(locator.get<SettingsRepository>()),
-      router_(locator.get<AppRouter>()), appearance_(settings_.load().appearance),
-      column_(new QVBoxLayout(this)) {
+    : QWidget(parent)
+    , locator_(locator)
+    , settings_(locator.get<SettingsRepository>())
+    , router_(locator.get<AppRouter>())
+    , appearance_(settings_.load().appearance)
+    , column_(new QVBoxLayout(this)) {
     setWindowTitle(QStringLiteral("Kibu"));
     setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     setAutoFillBackground(true);
@@ -117,7 +122,9 @@ void AppWidget::applyTheme(bool animate) {
     ++themeApplications_;
 }
 
-bool AppWidget::isFading() const { return !fade_.isNull(); }
+bool AppWidget::isFading() const {
+    return !fade_.isNull();
+}
 
 void AppWidget::finishFade() {
     if (fade_) {

@@ -3,7 +3,6 @@
 #include "core/route/app_router.h"
 
 #include <QWidget>
-
 #include <functional>
 
 namespace kibu {

@@ -8,7 +8,9 @@
 namespace kibu {
 
 Badge::Badge(const QString& text, bool selected, QWidget* parent)
-    : QWidget(parent), text_(text), selected_(selected) {
+    : QWidget(parent)
+    , text_(text)
+    , selected_(selected) {
     setFont(TextStyle::badge().font());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -1,13 +1,14 @@
 #include "presentation/common/flow_layout.h"
 
 #include <QWidget>
-
 #include <algorithm>
 
 namespace kibu {
 
 FlowLayout::FlowLayout(int horizontalGap, int verticalGap, QWidget* parent)
-    : QLayout(parent), hGap_(horizontalGap), vGap_(verticalGap) {
+    : QLayout(parent)
+    , hGap_(horizontalGap)
+    , vGap_(verticalGap) {
     setContentsMargins(0, 0, 0, 0);
 }
 
@@ -16,7 +17,9 @@ FlowLayout::~FlowLayout() {
         delete item;
 }
 
-void FlowLayout::addItem(QLayoutItem* item) { items_.append(item); }
+void FlowLayout::addItem(QLayoutItem* item) {
+    items_.append(item);
+}
 
 QLayoutItem* FlowLayout::itemAt(int index) const {
     return index >= 0 && index < items_.size() ? items_[index] : nullptr;
@@ -26,7 +29,9 @@ QLayoutItem* FlowLayout::takeAt(int index) {
     return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
 
-int FlowLayout::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
+int FlowLayout::heightForWidth(int width) const {
+    return arrange(QRect(0, 0, width, 0), false);
+}
 
 QSize FlowLayout::sizeHint() const {
     // Unconstrained: everything on one line.

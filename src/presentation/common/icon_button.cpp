@@ -8,7 +8,8 @@
 namespace kibu {
 
 IconButton::IconButton(Icon icon, const QString& tooltip, QWidget* parent)
-    : QAbstractButton(parent), icon_(icon) {
+    : QAbstractButton(parent)
+    , icon_(icon) {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
     setFixedSize(kSize, kSize);

@@ -7,11 +7,11 @@
 #include "presentation/theme/text_style.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -19,12 +19,14 @@
 namespace kibu {
 
 OptionCard::OptionCard(const QString& title, const QString& description, bool selected,
-                       std::function<void()> onTap, std::optional<QString> badge,
-                       bool badgeBelow, QWidget* parent)
-    : QWidget(parent), selected_(selected), onTap_(std::move(onTap)),
-      title_(makeLabel(title, TextStyle::cardTitle())),
-      description_(makeLabel(description, TextStyle::body())),
-      transition_(new Transition(this, [this] { applyColors(); })) {
+                       std::function<void()> onTap, std::optional<QString> badge, bool badgeBelow,
+                       QWidget* parent)
+    : QWidget(parent)
+    , selected_(selected)
+    , onTap_(std::move(onTap))
+    , title_(makeLabel(title, TextStyle::cardTitle()))
+    , description_(makeLabel(description, TextStyle::body()))
+    , transition_(new Transition(this, [this] { applyColors(); })) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -60,7 +62,9 @@ void OptionCard::setSelected(bool selected) {
     transition_->start();
 }
 
-void OptionCard::finishAnimation() { transition_->finish(); }
+void OptionCard::finishAnimation() {
+    transition_->finish();
+}
 
 void OptionCard::applyColors() {
     const AppPalette p = paletteOf(this);
@@ -128,13 +132,15 @@ void OptionCard::mousePressEvent(QMouseEvent* event) {
 void OptionCard::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = std::exchange(pressed_, false);
     update();
-    if (event->button() == Qt::LeftButton && wasPressed && rect().contains(event->position().toPoint()) && onTap_)
+    if (event->button() == Qt::LeftButton && wasPressed &&
+        rect().contains(event->position().toPoint()) && onTap_)
         onTap_();
 }
 
 void OptionCard::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-         event->key() == Qt::Key_Enter) && onTap_) {
+         event->key() == Qt::Key_Enter) &&
+        onTap_) {
         onTap_();
         return;
     }
@@ -152,8 +158,8 @@ void OptionCard::leaveEvent(QEvent* event) {
 }
 
 void OptionCard::focusInEvent(QFocusEvent* event) {
-    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
-                     event->reason() == Qt::BacktabFocusReason;
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     update();
     QWidget::focusInEvent(event);
 }

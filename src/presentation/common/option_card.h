@@ -3,7 +3,6 @@
 #include "core/theme/custom_colors.h"
 
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 
@@ -55,7 +54,7 @@ private:
     QLabel* description_;
     Badge* badge_ = nullptr;
     Transition* transition_;
-    Argb labelColor_ = 0; // the text colour last given to the labels
+    Argb labelColor_ = 0;        // the text colour last given to the labels
     bool keyboardFocus_ = false; // the ring shows only for focus reached by keyboard
 };
 

@@ -12,8 +12,10 @@ namespace kibu {
 
 PillChip::PillChip(const QString& label, bool selected, std::function<void()> onTap,
                    QWidget* parent)
-    : QAbstractButton(parent), selected_(selected), onTap_(std::move(onTap)),
-      transition_(new Transition(this)) {
+    : QAbstractButton(parent)
+    , selected_(selected)
+    , onTap_(std::move(onTap))
+    , transition_(new Transition(this)) {
     setText(label);
     setFont(TextStyle::label().font());
     setCursor(Qt::PointingHandCursor);
@@ -32,7 +34,9 @@ void PillChip::setSelected(bool selected) {
     transition_->start();
 }
 
-void PillChip::finishAnimation() { transition_->finish(); }
+void PillChip::finishAnimation() {
+    transition_->finish();
+}
 
 QSize PillChip::sizeHint() const {
     const int textWidth = fontMetrics().horizontalAdvance(text());
@@ -88,8 +92,8 @@ void PillChip::paintEvent(QPaintEvent*) {
 }
 
 void PillChip::focusInEvent(QFocusEvent* event) {
-    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
-                     event->reason() == Qt::BacktabFocusReason;
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     update();
     QAbstractButton::focusInEvent(event);
 }

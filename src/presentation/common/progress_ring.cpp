@@ -3,15 +3,17 @@
 #include "presentation/theme/app_theme.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 namespace kibu {
 
 ProgressRing::ProgressRing(double progress, QWidget* child, int size, double strokeWidth,
                            QWidget* parent)
-    : QWidget(parent), progress_(std::clamp(progress, 0.0, 1.0)), child_(child), size_(size),
-      strokeWidth_(strokeWidth) {
+    : QWidget(parent)
+    , progress_(std::clamp(progress, 0.0, 1.0))
+    , child_(child)
+    , size_(size)
+    , strokeWidth_(strokeWidth) {
     setFixedSize(size, size);
     if (child_)
         child_->setParent(this);
@@ -39,8 +41,8 @@ void ProgressRing::resizeEvent(QResizeEvent*) {
     if (!child_)
         return;
     const QSize hint = child_->sizeHint().boundedTo(size());
-    child_->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2),
-                              hint));
+    child_->setGeometry(
+        QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
 }
 
 } // namespace kibu

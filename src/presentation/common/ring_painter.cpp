@@ -16,8 +16,8 @@ void RingPainter::paint(QPainter& painter, const QSizeF& size) const {
     painter.setPen(QPen(trackColor, strokeWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawEllipse(rect);
     if (progress > 0.0) {
-        painter.setPen(QPen(QColor::fromRgba(fixed_colors::accent), strokeWidth, Qt::SolidLine,
-                            Qt::RoundCap));
+        painter.setPen(
+            QPen(QColor::fromRgba(fixed_colors::accent), strokeWidth, Qt::SolidLine, Qt::RoundCap));
         // Qt counts angles anticlockwise from 3 o'clock: 12 o'clock is 90, clockwise is negative.
         QPainterPath arc;
         arc.arcMoveTo(rect, 90.0);

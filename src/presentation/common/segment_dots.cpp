@@ -4,15 +4,16 @@
 #include "presentation/theme/app_theme.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
 namespace kibu {
 
 SegmentDots::SegmentDots(int count, int current, QWidget* parent)
-    : QWidget(parent), count_(std::max(count, 0)), current_(current),
-      transition_(new Transition(this, [this] { updateGeometry(); })) {
+    : QWidget(parent)
+    , count_(std::max(count, 0))
+    , current_(current)
+    , transition_(new Transition(this, [this] { updateGeometry(); })) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -41,7 +42,8 @@ std::vector<SegmentDots::Dot> SegmentDots::dots() const {
         const Dot to = targetDot(i, current_, done);
         // A dot that did not exist before grows from its final colour at the small width.
         const Dot from = i < int(from_.size()) ? from_[i] : Dot{double(kDotWidth), to.color};
-        out.push_back({from.width + (to.width - from.width) * t, lerpArgb(from.color, to.color, t)});
+        out.push_back(
+            {from.width + (to.width - from.width) * t, lerpArgb(from.color, to.color, t)});
     }
     return out;
 }
@@ -57,7 +59,9 @@ void SegmentDots::set(int count, int current) {
     updateGeometry();
 }
 
-void SegmentDots::finishAnimation() { transition_->finish(); }
+void SegmentDots::finishAnimation() {
+    transition_->finish();
+}
 
 QSize SegmentDots::sizeHint() const {
     double width = 0;

@@ -3,15 +3,14 @@
 #include "core/theme/custom_colors.h"
 
 #include <QWidget>
-
 #include <vector>
 
 namespace kibu {
 
 class Transition;
 
-// Progress through a few steps: pill dots, done ones in navy (lifted on dark), the current one wide in accent,
-// those to come in sand. The row is only as wide as its dots.
+// Progress through a few steps: pill dots, done ones in navy (lifted on dark), the current one wide
+// in accent, those to come in sand. The row is only as wide as its dots.
 class SegmentDots : public QWidget {
     Q_OBJECT
 public:

@@ -7,7 +7,8 @@ namespace kibu {
 
 SegmentedButtons::SegmentedButtons(const QStringList& labels, int current,
                                    std::function<void(int)> onSelected, QWidget* parent)
-    : QWidget(parent), current_(current) {
+    : QWidget(parent)
+    , current_(current) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -13,9 +13,11 @@ namespace kibu {
 
 SettingRow::SettingRow(const QString& title, const QString& subtitle, QWidget* trailing,
                        bool showDivider, QWidget* parent)
-    : QWidget(parent), title_(makeLabel(title, TextStyle::label())),
-      subtitle_(makeLabel(subtitle, TextStyle::caption(), /*muted=*/true)), trailing_(trailing),
-      showDivider_(showDivider) {
+    : QWidget(parent)
+    , title_(makeLabel(title, TextStyle::label()))
+    , subtitle_(makeLabel(subtitle, TextStyle::caption(), /*muted=*/true))
+    , trailing_(trailing)
+    , showDivider_(showDivider) {
     subtitle_->setWordWrap(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 12, 0, 13);

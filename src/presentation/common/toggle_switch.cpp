@@ -8,9 +8,11 @@
 namespace kibu {
 
 ToggleSwitch::ToggleSwitch(bool on, QWidget* parent)
-    : QAbstractButton(parent), trackOn_(qcolor(fixed_colors::accent)),
-      trackOff_(qcolor(AppPalette::light.border)), thumb_(Qt::white),
-      transition_(new Transition(this)) {
+    : QAbstractButton(parent)
+    , trackOn_(qcolor(fixed_colors::accent))
+    , trackOff_(qcolor(AppPalette::light.border))
+    , thumb_(Qt::white)
+    , transition_(new Transition(this)) {
     setCheckable(true);
     setChecked(on);
     setCursor(Qt::PointingHandCursor);
@@ -33,7 +35,9 @@ void ToggleSwitch::setThumbColor(const QColor& color) {
     update();
 }
 
-void ToggleSwitch::finishAnimation() { transition_->finish(); }
+void ToggleSwitch::finishAnimation() {
+    transition_->finish();
+}
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {
     const double t = transition_->value();

@@ -5,7 +5,9 @@
 namespace kibu {
 
 Transition::Transition(QWidget* widget, std::function<void()> onStep)
-    : QObject(widget), widget_(widget), onStep_(std::move(onStep)) {
+    : QObject(widget)
+    , widget_(widget)
+    , onStep_(std::move(onStep)) {
     animation_.setStartValue(0.0);
     animation_.setEndValue(1.0);
     animation_.setDuration(kDurationMs);

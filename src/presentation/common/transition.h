@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QVariantAnimation>
-
 #include <functional>
 
 class QWidget;

@@ -34,7 +34,8 @@ protected:
 } // namespace
 
 TitleDragArea::TitleDragArea(WindowManager& windowManager, QWidget* parent)
-    : QWidget(parent), windowManager_(windowManager) {}
+    : QWidget(parent)
+    , windowManager_(windowManager) {}
 
 void TitleDragArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
@@ -73,10 +74,12 @@ void TitleDragArea::mouseDoubleClickEvent(QMouseEvent* event) {
 WindowFrame::WindowFrame(WindowManager& windowManager, const QString& title, QWidget* child,
                          std::function<void()> onBack, const QList<QWidget*>& actions,
                          QWidget* parent)
-    : QWidget(parent), titleBar_(new TitleBar(this)),
-      close_(new IconButton(IconButton::Icon::close, QStringLiteral("Close"))),
-      title_(makeLabel(title, TextStyle::label())), dragArea_(new TitleDragArea(windowManager)),
-      child_(child) {
+    : QWidget(parent)
+    , titleBar_(new TitleBar(this))
+    , close_(new IconButton(IconButton::Icon::close, QStringLiteral("Close")))
+    , title_(makeLabel(title, TextStyle::label()))
+    , dragArea_(new TitleDragArea(windowManager))
+    , child_(child) {
     titleBar_->setFixedHeight(kTitleBarHeight);
     auto* bar = new QHBoxLayout(titleBar_);
     // The bottom line takes the last pixel; the row centres in the rest.

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 

@@ -16,7 +16,12 @@ constexpr char kThemeProperty[] = "kibuTheme";
 
 QVariantList toVariant(const AppTheme& theme) {
     const AppPalette& p = theme.palette;
-    return {p.background, p.surface, p.panel, p.border, p.text, p.mutedText,
+    return {p.background,
+            p.surface,
+            p.panel,
+            p.border,
+            p.text,
+            p.mutedText,
             theme.brightness == Brightness::dark};
 }
 
@@ -65,7 +70,9 @@ QPalette AppTheme::qpalette() const {
     return q;
 }
 
-QString AppTheme::styleSheet() const { return appCss(palette); }
+QString AppTheme::styleSheet() const {
+    return appCss(palette);
+}
 
 QFont AppTheme::baseFont() {
     QFont font(QStringLiteral("DMSans"));

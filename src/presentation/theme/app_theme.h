@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
-
 #include <optional>
 
 class QWidget;
@@ -15,7 +14,9 @@ namespace kibu {
 
 enum class Brightness { light, dark };
 
-inline QColor qcolor(Argb argb) { return QColor::fromRgba(argb); }
+inline QColor qcolor(Argb argb) {
+    return QColor::fromRgba(argb);
+}
 
 // One look of the app: a brightness and the palette that goes with it. Installing it sets the
 // application's Qt palette, base font and its one style sheet, and the palette that painted
