@@ -74,6 +74,16 @@ TEST(RingPainterTest, RepaintsOnlyForNewProgressOrTrack) {
     EXPECT_TRUE((RingPainter{0.5, 11, QColor(1, 2, 4)}).shouldRepaint(a));
 }
 
+TEST(ProgressRingLayoutTest, CentresItsChildAtTheGivenSize) {
+    auto* child = new QWidget;
+    child->setFixedSize(40, 20);
+    ProgressRing ring(0.5, child, 120, 8);
+    ring.grab();
+    EXPECT_EQ(ring.size(), QSize(120, 120));
+    EXPECT_EQ(child->parentWidget(), &ring);
+    EXPECT_EQ(child->geometry(), QRect(40, 50, 40, 20));
+}
+
 TEST(ProgressRingClampTest, KeepsProgressWithinZeroAndOne) {
     ProgressRing ring(0.5);
     ring.setProgress(-0.3);

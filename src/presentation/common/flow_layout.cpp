@@ -65,6 +65,8 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
     int y = area.y();
     int lineHeight = 0;
     for (QLayoutItem* item : items_) {
+        if (item->isEmpty()) // a hidden chip takes no place
+            continue;
         const QSize hint = item->sizeHint();
         if (x > area.x() && x + hint.width() > area.right() + 1) {
             x = area.x();

@@ -3,6 +3,7 @@
 #include "presentation/theme/app_theme.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace kibu {
@@ -15,8 +16,11 @@ ProgressRing::ProgressRing(double progress, QWidget* child, int size, double str
     , size_(size)
     , strokeWidth_(strokeWidth) {
     setFixedSize(size, size);
+    // Centred by a layout, so that the child keeps centred when its own size changes.
+    auto* centre = new QVBoxLayout(this);
+    centre->setContentsMargins(0, 0, 0, 0);
     if (child_)
-        child_->setParent(this);
+        centre->addWidget(child_, 0, Qt::AlignCenter);
 }
 
 void ProgressRing::setProgress(double progress) {
@@ -35,14 +39,6 @@ RingPainter ProgressRing::painterFor() const {
 void ProgressRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painterFor().paint(painter, QSizeF(size()));
-}
-
-void ProgressRing::resizeEvent(QResizeEvent*) {
-    if (!child_)
-        return;
-    const QSize hint = child_->sizeHint().boundedTo(size());
-    child_->setGeometry(
-        QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
 }
 
 } // namespace kibu
