@@ -1,6 +1,9 @@
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
+#include "platform/linux/portal_color_scheme.h"
 #include "platform/linux/single_instance.h"
+#include "presentation/app/app_widget.h"
+#include "presentation/app/fonts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,6 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KIBU_VERSION));
     // Kibu lives in the tray: closing its window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    kibu::registerFonts();
 
     // A second launch hands over to the running Kibu, which shows its window, and ends.
     kibu::SingleInstance instance(kibu::SingleInstance::defaultDir());
@@ -53,5 +57,10 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         return reportStartupFailure(QString::fromLocal8Bit(error.what()));
     }
+    locator.registerLazySingleton<kibu::ColorSchemeSource>(
+        [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });
+
+    // The frame is built now and shown by the window service once that exists.
+    kibu::AppWidget appFrame(locator);
     return QApplication::exec();
 }
