@@ -1,18 +1,40 @@
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 #include "platform/linux/linux_host.h"
+#include "platform/linux/portal_color_scheme.h"
+#include "platform/linux/single_instance.h"
+#include "presentation/app/app_widget.h"
+#include "presentation/app/fonts.h"
 #include "services/heads_up_watcher.h"
 #include "services/idle_service.h"
 #include "services/meeting_service.h"
 #include "services/sound_service.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <qcoro/qcorotask.h>
 #include "core/await_sync.h"
 
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+// A start-up failure goes to stderr and, where there is a screen to show it on, to a dialog.
+int reportStartupFailure(const QString& message) {
+    std::fprintf(stderr, "Kibu could not start: %s\n", message.toLocal8Bit().constData());
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Kibu"),
+                        QStringLiteral("Kibu could not start"), QMessageBox::Ok);
+        box.setInformativeText(message);
+        box.exec();
+    }
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -21,20 +43,37 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KIBU_VERSION));
     // Kibu lives in the tray: closing its window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    kibu::registerFonts();
+
+    // A second launch hands over to the running Kibu, which shows its window, and ends.
+    kibu::SingleInstance instance(kibu::SingleInstance::defaultDir());
+    switch (instance.claim()) {
+    case kibu::SingleInstance::Role::handedOver:
+        return 0;
+    case kibu::SingleInstance::Role::failed:
+        return reportStartupFailure(instance.error());
+    case kibu::SingleInstance::Role::primary:
+        break;
+    }
 
     kibu::ServiceLocator locator;
     try {
         kibu::awaitSync(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Kibu could not start: %s\n", error.what());
-        return 1;
+        return reportStartupFailure(QString::fromLocal8Bit(error.what()));
     }
     kibu::registerLinuxPlatform(locator);
+    locator.registerLazySingleton<kibu::ColorSchemeSource>(
+        [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });
 
-    // The background services, each started once; none of these starts fails.
+    // The background services, each started once and before the first screen; none of these
+    // starts fails.
     locator.get<kibu::IdleService>().start();
     locator.get<kibu::SoundService>().start();
     locator.get<kibu::MeetingService>().start();
     locator.get<kibu::HeadsUpWatcher>().start();
+
+    // The frame is built now and shown by the window service once that exists.
+    kibu::AppWidget appFrame(locator);
     return QApplication::exec();
 }
