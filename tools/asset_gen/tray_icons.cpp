@@ -86,7 +86,9 @@ void drawArmsUp(Canvas& c, int size, int frame, int faceX, int faceY, int d) {
     const int sy = faceY + d / 2;
     // Frame 0 reaches straight up, frame 1 out to the corners.
     const int reach = frame == 0 ? std::max(1, size / 16) : std::max(2, size / 6);
-    const int leftTip = faceX + 1 - reach, rightTip = faceX + d - brush - 1 + reach;
+    // The tips stay one pixel inside the icon, so its outline never reaches a corner.
+    const int leftTip = std::max(1, faceX + 1 - reach);
+    const int rightTip = std::min(size - brush - 1, faceX + d - brush - 1 + reach);
     layer.line(faceX + brush / 2, sy, leftTip, 1, 'a', brush);
     layer.line(faceX + d - brush - brush / 2, sy, rightTip, 1, 'a', brush);
     // Hands at the tips, so the arms do not read as ears.
