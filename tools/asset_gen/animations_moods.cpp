@@ -69,11 +69,11 @@ Frames yawnFrames(const Stage& s) {
 Frames waveFrames(const Stage& s) {
     Frames out;
     // The right hand swings back and forth above the shoulder.
-    const int swing[6] = {4, 5, 6, 5, 4, 3};
+    const int swing[6] = {4, 5, 6, 6, 5, 4};
     for (int k = 0; k < 6; ++k) {
         Figure f = standing(s, 1);
         f.face = {k % 3 == 2 ? Eyes::happy : Eyes::open, Mouth::grin};
-        f.right = {swing[k], -10, Hand::open, true};
+        f.right = {swing[k], -12, Hand::open, true};
         out.push_back(pose(s, f));
     }
     return out;

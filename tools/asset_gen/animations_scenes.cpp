@@ -172,10 +172,11 @@ Frames waterFrames(const Stage& s) {
         Figure f = base;
         f.face = {b.eyes, b.mouth};
         f.arms = false;
-        f.right = {b.gx - rightShoulderX(f), b.gy + 4 - shoulderY(f), Hand::fist};
+        f.right = {b.gx + 3 - rightShoulderX(f), b.gy + 4 - shoulderY(f), Hand::fist};
         drawFigure(c, f);
-        drawGlass(c, b.gx, b.gy, b.level);
+        // The glass in front of the fingers, so its water level stays in view.
         drawArms(c, f);
+        drawGlass(c, b.gx, b.gy, b.level);
         if (k >= 5)
             drawSparkle(c, f.x + 19, f.y + 1 - (k - 5), k == 6 ? 1 : 0, 'b');
         out.push_back(c);

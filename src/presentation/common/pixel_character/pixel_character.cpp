@@ -30,7 +30,6 @@ PixelCharacter::PixelCharacter(SpriteAnimation animation, int size, QWidget* par
     : QWidget(parent), animation_(animation), size_(size),
       timers_(timers ? timers : &defaultTimers()) {
     setFixedSize(size_, size_);
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 PixelCharacter::~PixelCharacter() = default;
