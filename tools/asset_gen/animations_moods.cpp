@@ -120,10 +120,11 @@ Frames celebratingFrames(const Stage& s) {
         f.right = {6, -11 + ((k + 1) % 2), Hand::open};
         f.armsBehindHead = true;
         drawFigure(c, f);
+        // A sparkle twinkles high up, on one side and then the other.
         if (k % 4 < 2)
-            drawSparkle(c, 1, 14 + (k % 4), 1);
+            drawSparkle(c, 1, 4 + (k % 2), k % 2);
         else
-            drawSparkle(c, s.cols - 6, 12 + (k % 4), 1);
+            drawSparkle(c, s.cols - 6, 3 + (k % 2), k % 2);
         out.push_back(c);
     }
     return out;
@@ -157,8 +158,8 @@ Frames beckonFrames(const Stage& s) {
         Hand hand;
         int lines;
     };
-    const Beat beats[6] = {{6, -2, Hand::open, 0}, {8, -3, Hand::open, 1}, {7, -4, Hand::fist, 2},
-                           {5, -4, Hand::fist, 2}, {8, -3, Hand::open, 1}, {7, -4, Hand::fist, 2}};
+    const Beat beats[6] = {{7, 0, Hand::open, 0},  {9, -1, Hand::open, 1}, {8, -2, Hand::fist, 2},
+                           {6, -2, Hand::fist, 2}, {9, -1, Hand::open, 1}, {8, -2, Hand::fist, 2}};
     for (int k = 0; k < 6; ++k) {
         const Beat& b = beats[k];
         Canvas c = s.blank();
@@ -170,9 +171,9 @@ Frames beckonFrames(const Stage& s) {
         // Little motion arcs beside the hand.
         const int hx = rightShoulderX(f) + b.dx + 4, hy = shoulderY(f) + b.dy - 2;
         if (b.lines >= 1)
-            c.blit({"y.", ".y", ".y", "y."}, hx + 1, hy);
+            c.blit({"A.", ".A", ".A", "A."}, hx + 1, hy);
         if (b.lines >= 2)
-            c.blit({"y.", ".y", ".y", ".y", "y."}, hx + 4, hy - 1);
+            c.blit({"A.", ".A", ".A", ".A", "A."}, hx + 4, hy - 1);
         out.push_back(c);
     }
     return out;

@@ -142,7 +142,7 @@ Grid handGrid(Hand hand) {
     switch (hand) {
     case Hand::fist: return {".ss.", "ssss", "ssss", ".ss."};
     case Hand::open: return {"s.s.s", "sssss", "sssss", ".sss."};
-    case Hand::thumb: return {".s..", ".s..", "ssss", "ssss", ".ss."};
+    case Hand::thumb: return {".ss..", ".ss..", "sssss", "sSSSs", "sssss", "sSSSs", ".sss."};
     case Hand::point: return {"s...", "ss..", "sss.", "sss."};
     case Hand::hidden: return {};
     }

@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -50,6 +49,10 @@ QImage strip(const SpriteInfo& info) {
     }
     QImage out(info.frameWidth * info.frames, info.frameHeight, QImage::Format_ARGB32);
     out.fill(0);
+    // A fixed resolution (96 dpi): otherwise Qt writes the current screen's, and the bytes
+    // would depend on the machine that builds them.
+    out.setDotsPerMeterX(3780);
+    out.setDotsPerMeterY(3780);
     QPainter p(&out);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (int k = 0; k < info.frames; ++k)
@@ -61,10 +64,9 @@ QImage strip(const SpriteInfo& info) {
 
 } // namespace
 
+// Needs no application object: it only paints into images and writes files, so it runs in
+// builds without a display.
 int main(int argc, char** argv) {
-    // Offscreen: the generator runs in builds without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: kibu-asset-gen OUT_DIR\n");
         return 2;
