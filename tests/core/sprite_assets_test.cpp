@@ -21,7 +21,8 @@ TEST(SpriteAssetsTest, FramePeriodsDropTheRemainder) {
         {SpriteAnimation::portraits, 0},
     };
     for (const auto& [animation, period] : cases)
-        EXPECT_EQ(spriteFramePeriod(animation), milliseconds(period)) << toName(animation).toStdString();
+        EXPECT_EQ(spriteFramePeriod(animation), milliseconds(period))
+            << toName(animation).toStdString();
 }
 
 TEST(SpriteAssetsTest, AssetPathEndsInTheFrameCount) {

@@ -3,6 +3,8 @@
 namespace kibu::art {
 namespace {
 
+// Pixel grids: one string per row, kept as drawn.
+// clang-format off
 // The head: hair parted in the middle over a round face. Fills only; the outline is added
 // around the whole shape. Eyes, brows and mouth are drawn over it by the face.
 const Grid kHead = {
@@ -58,6 +60,8 @@ const Grid kLegsStep = {
     "WWWWW..WWWWW",
     "WWWWW.......",
 };
+
+// clang-format on
 
 // Face features, placed on the head box. Eye boxes start at columns 4 and 12, row 9.
 constexpr int kEyeL = 4;

@@ -50,6 +50,8 @@ void drawKeyboard(Canvas& c, int x, int y, int width) {
     c.over(layer);
 }
 
+// Pixel grids: one string per row, kept as drawn.
+// clang-format off
 void drawMug(Canvas& c, int x, int y) {
     stamp(c,
           {
@@ -102,6 +104,8 @@ void drawLunchbox(Canvas& c, int x, int y) {
 void drawRiceBall(Canvas& c, int x, int y) {
     stamp(c, {"..ww..", ".wwww.", "wwwwww", "wwnnww", "wwnnww"}, x, y);
 }
+
+// clang-format on
 
 void drawZ(Canvas& c, int x, int y, int size) {
     static const Grid zs[3] = {
@@ -167,7 +171,8 @@ void drawClock(Canvas& c, int x, int y, int step) {
     layer.rect(x + 6, y + 10, 1, 1, 'G');
     layer.rect(x + 2, y + 6, 1, 1, 'G');
     // The minute hand's end for each eighth of a turn.
-    static const int ends[8][2] = {{6, 2}, {9, 3}, {10, 6}, {9, 9}, {6, 10}, {3, 9}, {2, 6}, {3, 3}};
+    static const int ends[8][2] = {{6, 2},  {9, 3}, {10, 6}, {9, 9},
+                                   {6, 10}, {3, 9}, {2, 6},  {3, 3}};
     layer.line(x + 6, y + 6, x + ends[step % 8][0], y + ends[step % 8][1], 'e');
     layer.line(x + 6, y + 6, x + 8, y + 6, 'e');
     layer.blit({"oo", "oo"}, x + 2, y - 1);
