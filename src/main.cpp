@@ -1,3 +1,4 @@
+#include "core/run_blocking.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
 
     kibu::ServiceLocator locator;
     try {
-        QCoro::waitFor(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
+        kibu::runBlocking(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Kibu could not start: %s\n", error.what());
         return 1;

@@ -45,13 +45,6 @@ public:
         for (const auto& [key, entry] : entries_)
             visit(key, entry.value);
     }
-    // The text keys from `first` on, in order; stops when `visit` returns false.
-    template <class F>
-    void forEachTextFrom(const QString& first, F&& visit) const {
-        for (auto it = entries_.lower_bound(textKey(first)); it != entries_.end(); ++it)
-            if (!visit(std::get<QString>(it->first), it->second.value))
-                return;
-    }
 
     std::size_t size() const { return entries_.size(); }
     std::int64_t highestIntKey() const { return highestIntKey_; }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/run_blocking.h"
+#include "data/sources/local/box.h"
+#include "data/sources/local/box_frame.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+namespace kibu::test {
+
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write test file");
+    f.write(bytes);
+}
+
+inline std::unique_ptr<Box> openBox(const QString& dir, const QString& name = QStringLiteral("b"),
+                                    BoxIo& io = BoxIo::standard()) {
+    return runBlocking(Box::open(name, dir, io));
+}
+
+inline QByteArray textFrame(const QString& key, const QByteArray& value) {
+    return box_frame::encode(textKey(key), &value);
+}
+inline QByteArray intFrame(std::uint32_t key, const QByteArray& value) {
+    return box_frame::encode(intKey(key), &value);
+}
+inline QByteArray deleteFrame(const BoxKey& key) { return box_frame::encode(key, nullptr); }
+
+} // namespace kibu::test
