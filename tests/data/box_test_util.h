@@ -2,6 +2,7 @@
 
 #include "core/run_blocking.h"
 #include "data/sources/local/box.h"
+#include "data/sources/local/box_errors.h"
 #include "data/sources/local/box_frame.h"
 
 #include <QByteArray>
@@ -40,5 +41,29 @@ inline QByteArray intFrame(std::uint32_t key, const QByteArray& value) {
     return box_frame::encode(intKey(key), &value);
 }
 inline QByteArray deleteFrame(const BoxKey& key) { return box_frame::encode(key, nullptr); }
+
+// Lets the chosen write to the data file fail after half its bytes reached the file, and the
+// chosen rename fail outright.
+class FailingIo final : public BoxIo {
+public:
+    int failWriteNumber = -1; // counted over all writes from 0
+    bool failRename = false;
+    int writes = 0;
+
+    void failNextWrite() { failWriteNumber = writes; }
+
+    void writeAt(int fd, std::int64_t offset, QByteArrayView data) override {
+        if (writes++ == failWriteNumber) {
+            BoxIo::writeAt(fd, offset, data.first(data.size() / 2));
+            throw BoxError("disk full");
+        }
+        BoxIo::writeAt(fd, offset, data);
+    }
+    void replace(const QString& from, const QString& to) override {
+        if (failRename)
+            throw BoxError("rename refused");
+        BoxIo::replace(from, to);
+    }
+};
 
 } // namespace kibu::test

@@ -11,28 +11,6 @@ namespace {
 
 using namespace test;
 
-// Lets the chosen write to the data file fail after half its bytes reached the file, and the
-// chosen rename fail outright.
-class FailingIo final : public BoxIo {
-public:
-    int failWriteNumber = -1; // counted over data-file writes from 0
-    bool failRename = false;
-    int writes = 0;
-
-    void writeAt(int fd, std::int64_t offset, QByteArrayView data) override {
-        if (writes++ == failWriteNumber) {
-            BoxIo::writeAt(fd, offset, data.first(data.size() / 2));
-            throw BoxError("disk full");
-        }
-        BoxIo::writeAt(fd, offset, data);
-    }
-    void replace(const QString& from, const QString& to) override {
-        if (failRename)
-            throw BoxError("rename refused");
-        BoxIo::replace(from, to);
-    }
-};
-
 class BoxWriteTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
