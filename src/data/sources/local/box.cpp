@@ -161,7 +161,9 @@ void Box::load() {
         auto& frame = result.frame;
         if (const auto* n = std::get_if<std::uint32_t>(&frame.key))
             highestIntKey_ = std::max<std::int64_t>(highestIntKey_, *n);
-        auto it = entries_.find(frame.key);
+        // Frames mostly come in key order (adds, days): skip the search for a key past the last.
+        const bool pastLast = entries_.empty() || entries_.rbegin()->first < frame.key;
+        auto it = pastLast ? entries_.end() : entries_.find(frame.key);
         if (!frame.value) {
             if (it != entries_.end()) {
                 entries_.erase(it);
