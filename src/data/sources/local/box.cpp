@@ -70,11 +70,12 @@ void syncDirectory(const QString& dir) {
     ::close(fd);
 }
 
-QString unreadableFrame(const char* what, const QString& path, std::int64_t offset) {
+std::string unreadableFrame(const char* what, const QString& path, std::int64_t offset) {
     return QStringLiteral("%1 Frame might be corrupted. The stats file %2 holds a frame at byte %3 "
                           "that Kibu cannot read. Kibu has not changed the file.")
         .arg(QLatin1String(what), path)
-        .arg(offset);
+        .arg(offset)
+        .toStdString();
 }
 
 } // namespace
@@ -152,11 +153,11 @@ void Box::load() {
         if (result.outcome == Outcome::end)
             break;
         if (result.outcome == Outcome::badKeyKind)
-            throw BoxFrameError(unreadableFrame("Unsupported key type.", dataPath_, offset).toStdString());
+            throw BoxFrameError(unreadableFrame("Unsupported key type.", dataPath_, offset));
         if (result.outcome == Outcome::badValueKind)
-            throw BoxFrameError(unreadableFrame("Unsupported value type.", dataPath_, offset).toStdString());
+            throw BoxFrameError(unreadableFrame("Unsupported value type.", dataPath_, offset));
         if (result.outcome == Outcome::badLayout)
-            throw BoxFrameError(unreadableFrame("Unsupported frame layout.", dataPath_, offset).toStdString());
+            throw BoxFrameError(unreadableFrame("Unsupported frame layout.", dataPath_, offset));
 
         auto& frame = result.frame;
         if (const auto* n = std::get_if<std::uint32_t>(&frame.key))
