@@ -72,7 +72,9 @@ void syncDirectory(const QString& dir) {
 
 std::string unreadableFrame(const char* what, const QString& path, std::int64_t offset) {
     return QStringLiteral("%1 Frame might be corrupted. The stats file %2 holds a frame at byte %3 "
-                          "that Kibu cannot read. Kibu has not changed the file.")
+                          "that Kibu cannot read. Kibu has not changed the file. To start Kibu "
+                          "with an empty history in its place, move the file out of that folder "
+                          "and start Kibu again.")
         .arg(QLatin1String(what), path)
         .arg(offset)
         .toStdString();
