@@ -119,8 +119,8 @@ TEST_F(ServiceLocatorStatsTest, BoxHeldElsewhereStopsStartUpSayingKibuIsRunning)
         FAIL() << "start-up must stop";
     } catch (const BoxLockedError& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()),
-                  QStringLiteral("Kibu is already running: another Kibu process has %1 open. Only "
-                                 "one Kibu can run at a time.")
+                  QStringLiteral("Kibu is already running (another Kibu process has %1 open). "
+                                 "Only one Kibu can run at a time.")
                       .arg(paths.documentsDir + QStringLiteral("/water_entries.cask")));
     }
     // The boxes opened before the failure were let go again.

@@ -116,8 +116,8 @@ void Box::openFiles() {
         lockFd_ = -1;
         if (error == EWOULDBLOCK)
             throw BoxLockedError(
-                QStringLiteral("Kibu is already running: another Kibu process has %1 open. Only "
-                               "one Kibu can run at a time.")
+                QStringLiteral("Kibu is already running (another Kibu process has %1 open). "
+                               "Only one Kibu can run at a time.")
                     .arg(dataPath_)
                     .toStdString());
         errno = error;
