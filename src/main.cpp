@@ -1,3 +1,4 @@
+#include "core/await_sync.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 #include "platform/linux/linux_host.h"
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 
 #include <qcoro/qcorotask.h>
-#include "core/await_sync.h"
 
 #include <cstdio>
 #include <exception>
