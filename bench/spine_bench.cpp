@@ -57,11 +57,3 @@ void BM_EngineTick(benchmark::State& state) {
 BENCHMARK(BM_EngineTick);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -155,11 +155,3 @@ void BM_OpenADecadeOfDailyUse(benchmark::State& state) {
 BENCHMARK(BM_OpenADecadeOfDailyUse)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -33,12 +33,3 @@ BENCHMARK(BM_PaintFrame)
     ->Args({240, int(SpriteAnimation::celebrating)});
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
