@@ -43,23 +43,28 @@ int openFile(const QString& path, int flags) {
     return fd;
 }
 
-QByteArray readWhole(int fd, const QString& path) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+// Reads up to `size` bytes from the start of the file; fewer when it shrank under us.
+std::int64_t readFully(int fd, char* data, std::int64_t size, const QString& path) {
     std::int64_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, std::size_t(bytes.size() - done), done);
+    while (done < size) {
+        const ssize_t n = ::pread(fd, data + done, std::size_t(size - done), done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
         if (n == 0)
-            break; // shrank under us: read what is there
+            break;
         done += n;
     }
-    bytes.truncate(qsizetype(done));
+    return done;
+}
+
+QByteArray readWhole(int fd, const QString& path) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    bytes.truncate(qsizetype(readFully(fd, bytes.data(), bytes.size(), path)));
     return bytes;
 }
 
@@ -85,18 +90,7 @@ std::shared_ptr<const char> readForLoad(int fd, const QString& path, std::int64_
     char* data = const_cast<char*>(buffer.get());
     if (std::size_t(size) >= kHugePage / 2) // a small box would waste most of a huge page
         ::madvise(data, std::size_t(size), MADV_HUGEPAGE); // a hint; fine when refused
-    std::int64_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, std::size_t(size - done), done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
-        if (n == 0)
-            break; // shrank under us: read what is there
-        done += n;
-    }
-    size = done;
+    size = readFully(fd, data, size, path);
     return buffer;
 }
 
