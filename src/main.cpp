@@ -1,5 +1,8 @@
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
+#include "platform/linux/portal_color_scheme.h"
+#include "presentation/app/app_widget.h"
+#include "presentation/app/fonts.h"
 
 #include <QApplication>
 
@@ -16,6 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KIBU_VERSION));
     // Kibu lives in the tray: closing its window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    kibu::registerFonts();
 
     kibu::ServiceLocator locator;
     try {
@@ -24,5 +28,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Kibu could not start: %s\n", error.what());
         return 1;
     }
+    locator.registerLazySingleton<kibu::ColorSchemeSource>(
+        [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });
+
+    // The frame is built now and shown by the window service once that exists.
+    kibu::AppWidget appFrame(locator);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "di/service_locator_setup.h"
 
 #include "core/clock.h"
+#include "core/route/app_router.h"
 #include "core/timer_source.h"
 #include "data/repositories/null_stats_sink.h"
 #include "data/repositories/settings_repository.h"
@@ -21,6 +22,11 @@ StoragePaths StoragePaths::standard() {
 QCoro::Task<void> setupServiceLocator(ServiceLocator& sl, StoragePaths paths) {
     std::shared_ptr<PreferencesProvider> prefs = PreferencesProvider::open(paths.preferencesFile);
     using SL = ServiceLocator;
+    sl.registerLazySingleton<AppRouter>([](SL& s) {
+        // Asked on every navigation, so a finished onboarding takes effect at once.
+        return AppRouter::create(
+            [&s] { return s.get<SettingsRepository>().load().onboardingDone; });
+    });
     sl.registerInstance<PreferencesProvider>(prefs);
     sl.registerLazySingleton<Clock>([](SL&) { return std::make_unique<SystemClock>(); });
     sl.registerLazySingleton<TimerSource>([](SL&) { return std::make_unique<QtTimerSource>(); });

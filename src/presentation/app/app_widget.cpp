@@ -1,0 +1,162 @@
+#include "presentation/app/app_widget.h"
+
+#include "core/log.h"
+#include "data/repositories/settings_repository.h"
+#include "di/service_locator.h"
+#include "platform/color_scheme_source.h"
+#include "presentation/app/route_screens.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace kibu {
+
+namespace {
+
+// The old look, laid over the new one and fading out: a picture cross-fade, which for every
+// pixel is the channel-wise interpolation of the two palettes' colours.
+class FadeOverlay : public QWidget {
+public:
+    FadeOverlay(const QPixmap& picture, QWidget* parent)
+        : QWidget(parent)
+        , picture_(picture) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setOpacity(double opacity) {
+        opacity_ = opacity;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setOpacity(opacity_);
+        painter.drawPixmap(0, 0, picture_);
+    }
+
+private:
+    QPixmap picture_;
+    double opacity_ = 1.0;
+};
+
+} // namespace
+
+AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent)
+    : QWidget(parent)
+    , locator_(locator)
+    , settings_(locator.get<SettingsRepository>())
+    , router_(locator.get<AppRouter>())
+    , appearance_(settings_.load().appearance)
+    , column_(new QVBoxLayout(this)) {
+    setWindowTitle(QStringLiteral("Kibu"));
+    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    setAutoFillBackground(true);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    if (locator.isRegistered<ColorSchemeSource>())
+        systemScheme_ = &locator.get<ColorSchemeSource>();
+
+    applyTheme(/*animate=*/false);
+
+    settingsSubscription_ = settings_.changes().listen([this](const Settings& saved) {
+        // Only a new appearance changes the frame; other settings leave it as it is.
+        if (saved.appearance == appearance_)
+            return;
+        appearance_ = saved.appearance;
+        applyTheme(/*animate=*/true);
+    });
+    if (systemScheme_)
+        schemeSubscription_ = systemScheme_->changes().listen([this](ColorScheme) {
+            if (appearance_ == Appearance::system)
+                applyTheme(/*animate=*/true);
+        });
+    routeSubscription_ =
+        router_.changes().listen([this](const RouteLocation& location) { showRoute(location); });
+    showRoute(router_.location());
+}
+
+AppWidget::~AppWidget() = default;
+
+Brightness AppWidget::resolve(Appearance appearance) const {
+    switch (appearance) {
+    case Appearance::light:
+        return Brightness::light;
+    case Appearance::dark:
+        return Brightness::dark;
+    case Appearance::system:
+        break;
+    }
+    if (systemScheme_ && systemScheme_->current() == ColorScheme::dark)
+        return Brightness::dark;
+    return Brightness::light;
+}
+
+void AppWidget::applyTheme(bool animate) {
+    const Brightness brightness = resolve(appearance_);
+    const AppTheme next = brightness == Brightness::dark ? AppTheme::dark() : AppTheme::light();
+    if (themeApplications_ > 0 && next == theme_)
+        return;
+    // Fade only what someone can see; a hidden frame just takes the new look.
+    if (animate && isVisible() && width() > 0 && height() > 0) {
+        finishFade();
+        auto* overlay = new FadeOverlay(grab(), this);
+        overlay->setGeometry(rect());
+        overlay->show();
+        overlay->raise();
+        fadeOverlay_ = overlay;
+        auto* fade = new QVariantAnimation(this);
+        fade->setStartValue(1.0);
+        fade->setEndValue(0.0);
+        fade->setDuration(kFadeMs);
+        connect(fade, &QVariantAnimation::valueChanged, overlay,
+                [overlay](const QVariant& v) { overlay->setOpacity(v.toDouble()); });
+        connect(fade, &QVariantAnimation::finished, this, [this] { finishFade(); });
+        fade_ = fade;
+        fade->start();
+    }
+    theme_ = next;
+    theme_.install();
+    ++themeApplications_;
+}
+
+bool AppWidget::isFading() const {
+    return !fade_.isNull();
+}
+
+void AppWidget::finishFade() {
+    if (fade_) {
+        fade_->stop();
+        fade_->deleteLater();
+    }
+    if (fadeOverlay_)
+        fadeOverlay_->deleteLater();
+    fade_.clear();
+    fadeOverlay_.clear();
+}
+
+void AppWidget::showRoute(const RouteLocation& location) {
+    const RouteMatch match = RouteMatch::of(location);
+    if (match_ && *match_ == match && screen_)
+        return; // the same page: keep it
+    const ScreenBuilder build = screenBuilderFor(match.path);
+    if (!build) {
+        logLine("AppWidget", QStringLiteral("no screen for ") + match.path);
+        return;
+    }
+    QWidget* next = build(match, locator_);
+    if (screen_) {
+        column_->removeWidget(screen_);
+        screen_->hide();
+        screen_->deleteLater();
+    }
+    screen_ = next;
+    match_ = match;
+    column_->addWidget(next);
+    if (fadeOverlay_)
+        fadeOverlay_->raise();
+}
+
+} // namespace kibu

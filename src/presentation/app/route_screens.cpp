@@ -1,0 +1,49 @@
+#include "presentation/app/route_screens.h"
+
+#include "presentation/app/placeholder_screen.h"
+
+#include <map>
+
+namespace kibu {
+
+namespace {
+
+// A stand-in until the route's real screen exists.
+ScreenBuilder placeholder(const char* name) {
+    return [name](const RouteMatch& match, ServiceLocator&) -> QWidget* {
+        QString detail = match.path;
+        if (match.pane)
+            detail += QStringLiteral(" · pane ") + toName(*match.pane);
+        if (match.step)
+            detail += QStringLiteral(" · step ") + QString::number(*match.step);
+        return new PlaceholderScreen(QString::fromLatin1(name), detail);
+    };
+}
+
+const std::map<QString, ScreenBuilder>& builders() {
+    // Screens replace their placeholder here as they are built.
+    static const std::map<QString, ScreenBuilder> table{
+        {QStringLiteral("/"), placeholder("TimerPage")},
+        {QStringLiteral("/onboarding"), placeholder("OnboardingPage")},
+        {QStringLiteral("/heads-up"), placeholder("HeadsUpPage")},
+        {QStringLiteral("/welcome-back"), placeholder("WelcomeBackPage")},
+        {QStringLiteral("/catch-up"), placeholder("CatchUpPage")},
+        {QStringLiteral("/water"), placeholder("WaterCardPage")},
+        {QStringLiteral("/break"), placeholder("BreakSessionPage")},
+        {QStringLiteral("/settings"), placeholder("SettingsPage")},
+        {QStringLiteral("/stats"), placeholder("StatsPage")},
+        {QStringLiteral("/about"), placeholder("AboutPage")},
+        {QStringLiteral("/step-away"), placeholder("StepAwayPage")},
+    };
+    return table;
+}
+
+} // namespace
+
+ScreenBuilder screenBuilderFor(const QString& path) {
+    const auto& table = builders();
+    auto it = table.find(path);
+    return it == table.end() ? ScreenBuilder{} : it->second;
+}
+
+} // namespace kibu

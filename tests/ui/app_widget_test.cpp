@@ -1,0 +1,124 @@
+#include "data/repositories/settings_repository.h"
+#include "di/service_locator.h"
+#include "di/service_locator_setup.h"
+#include "presentation/app/app_widget.h"
+#include "presentation/app/route_screens.h"
+#include "support/events.h"
+#include "support/fake_color_scheme_source.h"
+#include "support/temp_home.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
+
+namespace kibu {
+namespace {
+
+using test::drainEvents;
+
+class AppWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QCoro::waitFor(
+            setupServiceLocator(locator, {home.filePath(QStringLiteral("preferences.json")),
+                                          home.filePath(QStringLiteral("docs"))}));
+        locator.registerInstance<ColorSchemeSource>(scheme);
+    }
+
+    void save(SettingsChanges changes) {
+        SettingsRepository& settings = locator.get<SettingsRepository>();
+        QCoro::waitFor(settings.save(settings.load().copyWith(changes)));
+        drainEvents();
+    }
+
+    test::TempHome home;
+    ServiceLocator locator;
+    std::shared_ptr<test::FakeColorSchemeSource> scheme =
+        std::make_shared<test::FakeColorSchemeSource>();
+};
+
+TEST_F(AppWidgetTest, FollowsTheAppearanceSettingAndOnlyIt) {
+    save({.appearance = Appearance::light});
+    AppWidget app(locator);
+    EXPECT_EQ(app.windowTitle(), QStringLiteral("Kibu"));
+    EXPECT_EQ(app.brightness(), Brightness::light);
+    EXPECT_EQ(app.themeApplications(), 1);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgba(), AppPalette::light.surface);
+
+    save({.workMinutes = 25, .soundsEnabled = true});
+    EXPECT_EQ(app.themeApplications(), 1) << "another setting leaves the frame as it is";
+
+    save({.appearance = Appearance::dark});
+    EXPECT_EQ(app.appearance(), Appearance::dark);
+    EXPECT_EQ(app.brightness(), Brightness::dark);
+    EXPECT_EQ(app.themeApplications(), 2);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgba(), AppPalette::dark.surface);
+    EXPECT_EQ(paletteOf(&app), AppPalette::dark);
+}
+
+TEST_F(AppWidgetTest, SystemFollowsTheDesktopWhileRunning) {
+    scheme->set(ColorScheme::dark);
+    save({.appearance = Appearance::system});
+    AppWidget app(locator);
+    EXPECT_EQ(app.brightness(), Brightness::dark);
+
+    scheme->set(ColorScheme::light);
+    drainEvents();
+    EXPECT_EQ(app.brightness(), Brightness::light);
+
+    save({.appearance = Appearance::dark});
+    const int applied = app.themeApplications();
+    scheme->set(ColorScheme::dark);
+    scheme->set(ColorScheme::light);
+    drainEvents();
+    EXPECT_EQ(app.brightness(), Brightness::dark) << "a chosen appearance ignores the desktop";
+    EXPECT_EQ(app.themeApplications(), applied);
+}
+
+TEST_F(AppWidgetTest, VisibleFrameCrossFadesToTheNewTheme) {
+    save({.appearance = Appearance::light});
+    AppWidget app(locator);
+    app.resize(200, 200);
+    app.show();
+    save({.appearance = Appearance::dark});
+    EXPECT_TRUE(app.isFading());
+    EXPECT_EQ(app.brightness(), Brightness::dark) << "the new theme is in place under the fade";
+    app.finishFade();
+    EXPECT_FALSE(app.isFading());
+}
+
+TEST_F(AppWidgetTest, ShowsTheScreenOfTheCurrentRoute) {
+    AppWidget app(locator);
+    AppRouter& router = locator.get<AppRouter>();
+    ASSERT_TRUE(app.currentMatch());
+    EXPECT_EQ(app.currentMatch()->path, QStringLiteral("/onboarding")) << "first run";
+
+    router.go(QStringLiteral("/onboarding?step=1"));
+    drainEvents();
+    QWidget* first = app.currentScreen();
+    EXPECT_EQ(app.currentMatch()->step, 1);
+    router.go(QStringLiteral("/onboarding?step=1"));
+    drainEvents();
+    EXPECT_EQ(app.currentScreen(), first) << "the same page stays";
+    router.go(QStringLiteral("/onboarding?step=2"));
+    drainEvents();
+    EXPECT_NE(app.currentScreen(), first) << "another step builds a new page";
+    EXPECT_EQ(app.currentMatch()->step, 2);
+
+    save({.onboardingDone = true});
+    router.go(QStringLiteral("/settings?pane=water"));
+    drainEvents();
+    EXPECT_EQ(app.currentMatch()->path, QStringLiteral("/settings"));
+    EXPECT_EQ(app.currentMatch()->pane, SettingsPane::water);
+    EXPECT_EQ(app.currentScreen()->parentWidget(), &app);
+}
+
+TEST(RouteScreensTest, EveryRouteHasAScreen) {
+    for (const RouteDef& route : AppRouter::routes())
+        EXPECT_TRUE(screenBuilderFor(QString::fromLatin1(route.path))) << route.path;
+    EXPECT_FALSE(screenBuilderFor(QStringLiteral("/nowhere")));
+}
+
+} // namespace
+} // namespace kibu
