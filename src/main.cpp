@@ -1,8 +1,13 @@
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
+#include "platform/linux/linux_host.h"
 #include "platform/linux/portal_color_scheme.h"
 #include "presentation/app/app_widget.h"
 #include "presentation/app/fonts.h"
+#include "services/heads_up_watcher.h"
+#include "services/idle_service.h"
+#include "services/meeting_service.h"
+#include "services/sound_service.h"
 
 #include <QApplication>
 
@@ -30,6 +35,13 @@ int main(int argc, char* argv[]) {
     }
     locator.registerLazySingleton<kibu::ColorSchemeSource>(
         [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });
+    kibu::registerLinuxPlatform(locator);
+
+    // The background services, each started once; none of these starts fails.
+    locator.get<kibu::IdleService>().start();
+    locator.get<kibu::SoundService>().start();
+    locator.get<kibu::MeetingService>().start();
+    locator.get<kibu::HeadsUpWatcher>().start();
 
     // The frame is built now and shown by the window service once that exists.
     kibu::AppWidget appFrame(locator);

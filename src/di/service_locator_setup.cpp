@@ -6,6 +6,7 @@
 #include "data/repositories/null_stats_sink.h"
 #include "data/repositories/settings_repository.h"
 #include "data/sources/local/preferences_provider.h"
+#include "di/background_services.h"
 #include "services/timer_engine.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ QCoro::Task<void> setupServiceLocator(ServiceLocator& sl, StoragePaths paths) {
         return std::make_unique<TimerEngine>(s.get<SettingsRepository>(), s.get<StatsSink>(),
                                              s.get<Clock>(), s.get<TimerSource>());
     });
+    registerBackgroundServices(sl);
     co_return;
 }
 

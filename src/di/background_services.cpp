@@ -1,0 +1,57 @@
+#include "di/background_services.h"
+
+#include "core/random.h"
+#include "core/timer_source.h"
+#include "data/repositories/settings_repository.h"
+#include "data/sources/local/preferences_provider.h"
+#include "di/service_locator.h"
+#include "platform/desktop_links.h"
+#include "platform/launch_at_login_gateway.h"
+#include "platform/method_channel.h"
+#include "services/app_info_service.h"
+#include "services/external_links.h"
+#include "services/greeter.h"
+#include "services/heads_up_watcher.h"
+#include "services/idle_service.h"
+#include "services/meeting_service.h"
+#include "services/prompt_tracker.h"
+#include "services/sound_service.h"
+#include "services/startup_service.h"
+#include "services/timer_engine.h"
+
+namespace kibu {
+
+void registerBackgroundServices(ServiceLocator& sl) {
+    using SL = ServiceLocator;
+    sl.registerLazySingleton<MethodChannelRegistry>(
+        [](SL&) { return std::make_unique<MethodChannelRegistry>(); });
+    sl.registerLazySingleton<IdleService>([](SL& s) {
+        return std::make_unique<IdleService>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
+                                             PlatformIdleTimeSource(s.get<MethodChannelRegistry>()),
+                                             s.get<TimerSource>());
+    });
+    sl.registerLazySingleton<MeetingService>([](SL& s) {
+        return std::make_unique<MeetingService>(
+            s.get<TimerEngine>(), s.get<SettingsRepository>(),
+            PlatformMediaActivitySource(s.get<MethodChannelRegistry>()), s.get<TimerSource>());
+    });
+    sl.registerLazySingleton<PromptTracker>(
+        [](SL& s) { return std::make_unique<PromptTracker>(s.get<PreferencesProvider>()); });
+    sl.registerLazySingleton<HeadsUpWatcher>([](SL& s) {
+        return std::make_unique<HeadsUpWatcher>(s.get<TimerEngine>(), s.get<PromptTracker>());
+    });
+    sl.registerLazySingleton<SoundService>([](SL& s) {
+        return std::make_unique<SoundService>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
+                                              SoundService::hostChime(s.get<MethodChannelRegistry>()));
+    });
+    sl.registerLazySingleton<StartupService>(
+        [](SL& s) { return std::make_unique<StartupService>(s.get<LaunchAtLoginGateway>()); });
+    sl.registerLazySingleton<AppInfoService>([](SL&) { return std::make_unique<AppInfoService>(); });
+    sl.registerLazySingleton<ExternalLinks>(
+        [](SL& s) { return std::make_unique<ExternalLinks>(s.get<DesktopLinks>()); });
+    sl.registerLazySingleton<Greeter>([](SL& s) {
+        return std::make_unique<Greeter>(s.get<SettingsRepository>(), Random());
+    });
+}
+
+} // namespace kibu

@@ -1,0 +1,108 @@
+#include "platform/linux/linux_host.h"
+
+#include "core/log.h"
+#include "di/service_locator.h"
+#include "platform/linux/chime_player.h"
+#include "platform/linux/mutter_idle_reader.h"
+#include "platform/linux/qt_desktop_links.h"
+#include "platform/linux/x11_idle_reader.h"
+#include "platform/linux/xdg_autostart_gateway.h"
+#include "platform/method_channel.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QVariantMap>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
+#include <memory>
+
+namespace kibu {
+namespace {
+
+const QString kIdle = QStringLiteral("kibu/idle");
+const QString kMeeting = QStringLiteral("kibu/meeting");
+const QString kSystem = QStringLiteral("kibu/system");
+
+bool isWaylandSession() {
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("x11");
+}
+
+void requireMethod(const QString& channel, const MethodCall& call, const char* method) {
+    if (call.method != QLatin1String(method))
+        throw NoHandlerError(channel, call.method);
+}
+
+} // namespace
+
+bool registerIdleHandler(MethodChannelRegistry& host) {
+    // Under Wayland the X server (XWayland) sees only X clients' input, so its idle time lies.
+    if (isWaylandSession()) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) {
+            logLine("NativeHost", QStringLiteral("idle time unavailable: no session bus"));
+            return false;
+        }
+        auto reader = std::make_shared<MutterIdleReader>(bus);
+        host.setHandler(kIdle, [reader](MethodCall call) -> QCoro::Task<QVariant> {
+            requireMethod(kIdle, call, "getIdleSeconds");
+            const quint64 millis = co_await reader->idleMilliseconds();
+            co_return QVariant(double(millis) / 1000.0);
+        });
+        return true;
+    }
+    std::shared_ptr<X11IdleReader> reader = X11IdleReader::open();
+    if (!reader) {
+        logLine("NativeHost",
+                QStringLiteral("idle time unavailable: no X display with the screen saver extension"));
+        return false;
+    }
+    host.setHandler(kIdle, [reader](MethodCall call) -> QCoro::Task<QVariant> {
+        requireMethod(kIdle, call, "getIdleSeconds");
+        const auto millis = reader->idleMilliseconds();
+        if (!millis)
+            throw PlatformError(QStringLiteral("x11"), QStringLiteral("screen saver query failed"));
+        co_return QVariant(double(*millis) / 1000.0);
+    });
+    return true;
+}
+
+void registerMeetingHandler(MethodChannelRegistry& host, ProcScanConfig config) {
+    if (config.selfPid == 0)
+        config.selfPid = pid_t(QCoreApplication::applicationPid());
+    host.setHandler(kMeeting, [config](MethodCall call) -> QCoro::Task<QVariant> {
+        requireMethod(kMeeting, call, "getMediaActivity");
+        // The scan reads hundreds of small files: off the UI thread, result handed back to it.
+        const ProcScanConfig scanConfig = config;
+        const ProcMediaScan scan = co_await QtConcurrent::run(scanProcForMedia, scanConfig);
+        co_return QVariantMap{{QStringLiteral("camera"), scan.camera},
+                              {QStringLiteral("microphone"), scan.microphone}};
+    });
+}
+
+void registerSystemHandler(MethodChannelRegistry& host, QString chimeResource) {
+    auto player = std::make_shared<ChimePlayer>(std::move(chimeResource));
+    host.setHandler(kSystem, [player](MethodCall call) -> QCoro::Task<QVariant> {
+        requireMethod(kSystem, call, "playChime");
+        co_return QVariant(player->play());
+    });
+}
+
+void registerLinuxPlatform(ServiceLocator& locator, LinuxHostOptions options) {
+    auto& host = locator.get<MethodChannelRegistry>();
+    registerIdleHandler(host);
+    registerMeetingHandler(host, std::move(options.procScan));
+    registerSystemHandler(host, std::move(options.chimeResource));
+    locator.registerLazySingleton<LaunchAtLoginGateway>([](ServiceLocator&) {
+        return std::make_unique<XdgAutostartGateway>(QStringLiteral("Kibu"),
+                                                     QCoreApplication::applicationFilePath());
+    });
+    locator.registerLazySingleton<DesktopLinks>(
+        [](ServiceLocator&) { return std::make_unique<QtDesktopLinks>(); });
+}
+
+} // namespace kibu

@@ -1,0 +1,168 @@
+#include "platform/linux/proc_media_scanner.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace kibu {
+namespace {
+
+// Closes a directory stream when it goes out of scope.
+struct Dir {
+    DIR* handle;
+    explicit Dir(DIR* d) : handle(d) {}
+    ~Dir() {
+        if (handle)
+            closedir(handle);
+    }
+    Dir(const Dir&) = delete;
+    Dir& operator=(const Dir&) = delete;
+};
+
+bool isNumber(const char* name) {
+    if (!*name)
+        return false;
+    for (const char* c = name; *c; ++c) {
+        if (!std::isdigit(static_cast<unsigned char>(*c)))
+            return false;
+    }
+    return true;
+}
+
+bool matchesAny(const char* target, const std::vector<std::string>& patterns) {
+    for (const auto& pattern : patterns) {
+        if (fnmatch(pattern.c_str(), target, FNM_PATHNAME) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the process behind `fdDir` (a directory of fd links) has a matching device open.
+bool holdsDevice(int procFd, const std::string& fdDir, const std::vector<std::string>& patterns) {
+    const int dirFd = openat(procFd, fdDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return false; // gone, or not ours to read
+    Dir dir(fdopendir(dirFd));
+    if (!dir.handle) {
+        close(dirFd);
+        return false;
+    }
+    char target[4096];
+    while (const dirent* entry = readdir(dir.handle)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const ssize_t n = readlinkat(dirFd, entry->d_name, target, sizeof target - 1);
+        if (n <= 0)
+            continue;
+        target[n] = '\0';
+        // Sockets, pipes and anonymous inodes cannot be devices.
+        if (target[0] != '/')
+            continue;
+        if (matchesAny(target, patterns))
+            return true;
+    }
+    return false;
+}
+
+bool cameraInUse(const ProcScanConfig& config, const std::vector<std::string>& patterns) {
+    const std::string root = config.procRoot.toStdString();
+    const int procFd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (procFd < 0)
+        return false;
+    Dir proc(fdopendir(procFd));
+    if (!proc.handle) {
+        close(procFd);
+        return false;
+    }
+    const std::string self = std::to_string(config.selfPid);
+    while (const dirent* entry = readdir(proc.handle)) {
+        if (!isNumber(entry->d_name) || self == entry->d_name)
+            continue;
+        if (holdsDevice(procFd, std::string(entry->d_name) + "/fd", patterns))
+            return true;
+    }
+    return false;
+}
+
+std::string readSmallFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string text(1024, '\0');
+    const ssize_t n = read(fd, text.data(), text.size());
+    close(fd);
+    text.resize(n > 0 ? std::size_t(n) : 0);
+    return text;
+}
+
+// Every name in `dir` that matches `pattern`.
+std::vector<std::string> childrenMatching(const std::string& dir, const char* pattern) {
+    std::vector<std::string> found;
+    Dir d(opendir(dir.c_str()));
+    if (!d.handle)
+        return found;
+    while (const dirent* entry = readdir(d.handle)) {
+        if (fnmatch(pattern, entry->d_name, 0) == 0)
+            found.push_back(dir + "/" + entry->d_name);
+    }
+    return found;
+}
+
+// The value of "key : value" in an ALSA status file, or empty.
+std::string statusField(const std::string& status, const char* key) {
+    std::size_t line = 0;
+    while (line < status.size()) {
+        std::size_t end = status.find('\n', line);
+        if (end == std::string::npos)
+            end = status.size();
+        const std::string text = status.substr(line, end - line);
+        const std::size_t colon = text.find(':');
+        if (colon != std::string::npos) {
+            std::string name = text.substr(0, colon);
+            while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+                name.pop_back();
+            if (name == key) {
+                std::size_t start = colon + 1;
+                while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
+                    ++start;
+                return text.substr(start);
+            }
+        }
+        line = end + 1;
+    }
+    return {};
+}
+
+bool microphoneInUse(const ProcScanConfig& config) {
+    const std::string asound = config.procRoot.toStdString() + "/asound";
+    for (const auto& card : childrenMatching(asound, "card[0-9]*")) {
+        for (const auto& pcm : childrenMatching(card, "pcm*c")) {
+            for (const auto& sub : childrenMatching(pcm, "sub*")) {
+                const std::string status = readSmallFile(sub + "/status");
+                if (statusField(status, "state") != "RUNNING")
+                    continue;
+                if (statusField(status, "owner_pid") == std::to_string(config.selfPid))
+                    continue;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+ProcMediaScan scanProcForMedia(const ProcScanConfig& config) {
+    std::vector<std::string> patterns;
+    for (const QString& pattern : config.videoDevicePatterns)
+        patterns.push_back(pattern.toStdString());
+    return {cameraInUse(config, patterns), microphoneInUse(config)};
+}
+
+} // namespace kibu

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+namespace kibu {
+
+// Where the scan looks; tests point it at a fake tree.
+struct ProcScanConfig {
+    QString procRoot = QStringLiteral("/proc");
+    // Shell patterns of video capture device paths, matched against each open file's target.
+    QStringList videoDevicePatterns{QStringLiteral("/dev/video*")};
+    // Kibu's own process, whose devices do not count.
+    pid_t selfPid = 0;
+};
+
+struct ProcMediaScan {
+    bool camera = false;
+    bool microphone = false;
+    bool operator==(const ProcMediaScan&) const = default;
+};
+
+// Finds capture devices in use by other processes: the camera when some process holds a video
+// device open (its /proc/<pid>/fd links), the microphone when an ALSA capture substream is
+// running (/proc/asound/card*/pcm*c/sub*/status). Blocking; safe to run on a worker thread.
+ProcMediaScan scanProcForMedia(const ProcScanConfig& config);
+
+} // namespace kibu

@@ -1,0 +1,112 @@
+#include "platform/linux/linux_host.h"
+#include "platform/linux/proc_media_scanner.h"
+#include "platform/method_channel.h"
+#include "core/await_sync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+namespace kibu {
+namespace {
+
+// A small /proc: processes with fd links, and ALSA capture substreams.
+class FakeProc {
+public:
+    FakeProc() { EXPECT_TRUE(dir_.isValid()); }
+    QString root() const { return dir_.path(); }
+
+    void openFile(int pid, int fd, const QString& target) {
+        const QString fdDir = dir_.filePath(QStringLiteral("%1/fd").arg(pid));
+        QDir().mkpath(fdDir);
+        ASSERT_TRUE(QFile::link(target, fdDir + QStringLiteral("/%1").arg(fd)));
+    }
+    void captureStatus(const QString& sub, const QByteArray& status) {
+        const QString path = dir_.filePath(QStringLiteral("asound/") + sub);
+        QDir().mkpath(path);
+        QFile file(path + QStringLiteral("/status"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(status);
+    }
+    ProcScanConfig config(pid_t self = 100) const {
+        ProcScanConfig c;
+        c.procRoot = root();
+        c.selfPid = self;
+        return c;
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST(ProcMediaScannerTest, FindsAnotherProcessHoldingACameraAndIgnoresKibuItself) {
+    FakeProc proc;
+    proc.openFile(100, 7, QStringLiteral("/dev/video0")); // Kibu's own
+    proc.openFile(150, 1, QStringLiteral("/dev/null"));
+    proc.openFile(150, 2, QStringLiteral("socket:[12345]"));
+    proc.openFile(150, 3, QStringLiteral("/dev/videoabc/not-a-device"));
+    EXPECT_EQ(scanProcForMedia(proc.config()), ProcMediaScan{});
+
+    proc.openFile(230, 9, QStringLiteral("/dev/video2"));
+    EXPECT_EQ(scanProcForMedia(proc.config()), (ProcMediaScan{true, false}));
+}
+
+TEST(ProcMediaScannerTest, DevicePatternsAreInjectable) {
+    FakeProc proc;
+    proc.openFile(150, 4, QStringLiteral("/dev/v4l/by-id/usb-cam-video-index0"));
+    ProcScanConfig config = proc.config();
+    EXPECT_FALSE(scanProcForMedia(config).camera);
+    config.videoDevicePatterns << QStringLiteral("/dev/v4l/by-id/*");
+    EXPECT_TRUE(scanProcForMedia(config).camera);
+}
+
+TEST(ProcMediaScannerTest, MicrophoneIsARunningCaptureSubstreamOfAnotherProcess) {
+    FakeProc proc;
+    proc.captureStatus(QStringLiteral("card0/pcm0p/sub0"), "state: RUNNING\nowner_pid   : 300\n");
+    proc.captureStatus(QStringLiteral("card0/pcm0c/sub0"), "closed\n");
+    proc.captureStatus(QStringLiteral("card1/pcm0c/sub0"), "state: PREPARED\nowner_pid   : 300\n");
+    proc.captureStatus(QStringLiteral("card1/pcm0c/sub1"), "state: RUNNING\nowner_pid   : 100\n");
+    EXPECT_EQ(scanProcForMedia(proc.config()), ProcMediaScan{}) << "playback, idle and our own";
+
+    proc.captureStatus(QStringLiteral("card1/pcm2c/sub0"),
+                       "state: RUNNING\nowner_pid   : 300\ntrigger_time: 1.2\n");
+    EXPECT_EQ(scanProcForMedia(proc.config()), (ProcMediaScan{false, true}));
+}
+
+TEST(ProcMediaScannerTest, AMissingTreeFindsNothing) {
+    ProcScanConfig config;
+    config.procRoot = QStringLiteral("/nonexistent-proc-root");
+    EXPECT_EQ(scanProcForMedia(config), ProcMediaScan{});
+}
+
+TEST(LinuxHostTest, MeetingHandlerAnswersOnTheUiThreadWithBothKeys) {
+    FakeProc proc;
+    proc.openFile(230, 9, QStringLiteral("/dev/video0"));
+    MethodChannelRegistry host;
+    registerMeetingHandler(host, proc.config());
+    MethodChannel channel(host, QStringLiteral("kibu/meeting"));
+    QThread* answeredOn = nullptr;
+    const QVariant reply = awaitSync([&]() -> QCoro::Task<QVariant> {
+        QVariant r = co_await channel.invokeMethod(QStringLiteral("getMediaActivity"));
+        answeredOn = QThread::currentThread();
+        co_return r;
+    }());
+    EXPECT_EQ(answeredOn, QCoreApplication::instance()->thread());
+    EXPECT_EQ(reply, QVariant(QVariantMap{{"camera", true}, {"microphone", false}}));
+    EXPECT_THROW(awaitSync(channel.invokeMethod(QStringLiteral("somethingElse"))),
+                 NoHandlerError);
+}
+
+TEST(LinuxHostTest, ChimeWithoutTheSoundFileAnswersFalse) {
+    MethodChannelRegistry host;
+    registerSystemHandler(host, QStringLiteral(":/no/such/chime.wav"));
+    MethodChannel channel(host, QStringLiteral("kibu/system"));
+    EXPECT_EQ(awaitSync(channel.invokeMethod(QStringLiteral("playChime"))), QVariant(false));
+}
+
+} // namespace
+} // namespace kibu
