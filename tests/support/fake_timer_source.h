@@ -35,6 +35,14 @@ public:
         return n;
     }
     int createdCount() const { return int(entries_.size()); }
+    // The intervals of the running timers, in creation order.
+    std::vector<std::chrono::milliseconds> activeIntervals() const {
+        std::vector<std::chrono::milliseconds> out;
+        for (const auto& e : entries_)
+            if (e->active)
+                out.push_back(e->interval);
+        return out;
+    }
 
     // Fires every running timer once, in creation order.
     void fireAll() {

@@ -1,0 +1,106 @@
+// Writes the app's generated assets: the companion's sprite strips, the tray icons, the chime,
+// and a Qt resource list of them. The output is the same bytes on every run.
+#include "animations.h"
+#include "chime.h"
+#include "tray_icons.h"
+
+#include "core/assets/sprite_assets.h"
+#include "core/assets/tray_assets.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cstdio>
+
+using namespace kibu;
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+QByteArray png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The strip of one animation: its frames side by side, each at the table's frame size.
+QImage strip(const SpriteInfo& info) {
+    const art::Stage stage{info.frameWidth / art::kSpriteScale,
+                           info.frameHeight / art::kSpriteScale};
+    const art::Frames frames = art::drawAnimation(info.value, stage);
+    if (int(frames.size()) != info.frames) {
+        std::fprintf(stderr, "%s: %d frames drawn, %d listed\n", info.name, int(frames.size()),
+                     info.frames);
+        std::exit(1);
+    }
+    QImage out(info.frameWidth * info.frames, info.frameHeight, QImage::Format_ARGB32);
+    out.fill(0);
+    // A fixed resolution (96 dpi): otherwise Qt writes the current screen's, and the bytes
+    // would depend on the machine that builds them.
+    out.setDotsPerMeterX(3780);
+    out.setDotsPerMeterY(3780);
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int k = 0; k < info.frames; ++k)
+        p.drawImage(k * info.frameWidth, 0,
+                    frames[k].render(art::kSpriteScale, info.frameWidth, info.frameHeight));
+    p.end();
+    return out;
+}
+
+} // namespace
+
+// Needs no application object: it only paints into images and writes files, so it runs in
+// builds without a display.
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kibu-asset-gen OUT_DIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    for (const char* sub : {"assets/sprites", "assets/tray", "assets/sounds"})
+        if (!out.mkpath(QLatin1String(sub)))
+            return 1;
+
+    QStringList files;
+    for (const SpriteInfo& info : kSpriteAnimations) {
+        const QString rel = spriteAsset(info.value);
+        if (!writeFile(out.filePath(rel), png(strip(info))))
+            return 1;
+        files << rel;
+    }
+    for (const TrayInfo& info : kTrayAnimations)
+        for (int n = 0; n < info.frames; ++n) {
+            std::vector<QImage> sizes;
+            for (int size : kTrayIconSizes)
+                sizes.push_back(art::drawTrayIcon(info.value, n, size));
+            const QString rel = trayFrame(info.value, n);
+            if (!writeFile(out.filePath(rel), art::icoFile(sizes)))
+                return 1;
+            files << rel;
+        }
+    const QString chime = QStringLiteral("assets/sounds/chime.wav");
+    if (!writeFile(out.filePath(chime), art::chimeWav()))
+        return 1;
+    files << chime;
+
+    QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const QString& f : files)
+        qrc += "  <file>" + f.toUtf8() + "</file>\n";
+    qrc += "</qresource>\n</RCC>\n";
+    return writeFile(out.filePath(QStringLiteral("kibu_assets.qrc")), qrc) ? 0 : 1;
+}
