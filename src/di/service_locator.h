@@ -42,6 +42,16 @@ public:
         entries_[typeid(T)] = Entry{Kind::singleton, Recipe<T>{}, instance};
     }
 
+    // Lookups of Interface give the singleton of Impl, built on the first lookup of either.
+    template <class Interface, class Impl>
+    void registerAlias() {
+        Entry entry{Kind::singleton, Recipe<Interface>{}, {}};
+        entry.alias = [](ServiceLocator& s) -> void* {
+            return static_cast<Interface*>(&s.get<Impl>());
+        };
+        entries_[typeid(Interface)] = std::move(entry);
+    }
+
     template <class T>
     void registerFactory(Recipe<T> recipe) {
         entries_[typeid(T)] = Entry{Kind::factory, std::move(recipe), {}};
@@ -54,6 +64,8 @@ public:
     template <class T>
     T& get() {
         Entry& entry = find<T>(Kind::singleton);
+        if (entry.alias)
+            return *static_cast<T*>(entry.alias(*this));
         if (!entry.instance) {
             std::shared_ptr<T> made = std::any_cast<Recipe<T>&>(entry.recipe)(*this);
             // The recipe may have looked up other types, which can rehash the table.
@@ -77,6 +89,7 @@ private:
         Kind kind;
         std::any recipe;
         std::shared_ptr<void> instance;
+        std::function<void*(ServiceLocator&)> alias;
     };
 
     template <class T>

@@ -1,0 +1,91 @@
+#include "data/repositories/water_repository.h"
+
+#include "core/clock.h"
+#include "data/sources/local/stats_database.h"
+
+namespace kibu {
+
+QString WaterRepository::key(QDate day) { return dayKey(day); }
+
+void WaterRepository::signal() {
+    if (!changes_.isClosed())
+        changes_.add(std::monostate{});
+}
+
+QCoro::Task<void> WaterRepository::write(QDate day, const std::vector<WaterEntry>& entries) {
+    std::vector<nlohmann::ordered_json> list;
+    list.reserve(entries.size());
+    for (const auto& entry : entries)
+        list.push_back(entry.toJson());
+    return db_.writeWater(key(day), std::move(list));
+}
+
+std::vector<WaterEntry> WaterRepository::entriesFor(QDate day) const {
+    std::vector<WaterEntry> out;
+    for (const auto& json : db_.readWater(key(day)))
+        if (auto entry = WaterEntry::fromJson(json))
+            out.push_back(*entry);
+    return out;
+}
+
+std::int64_t WaterRepository::totalFor(QDate day) const {
+    std::int64_t total = 0;
+    for (const auto& entry : entriesFor(day))
+        total += entry.ml;
+    return total;
+}
+
+QCoro::Task<std::optional<WaterEntry>> WaterRepository::add(std::int64_t ml) {
+    if (ml < 1)
+        co_return std::nullopt;
+    const WaterEntry entry{clock_.now(), ml};
+    // Read, append and put before the first wait, so two quick drinks both land.
+    auto entries = entriesFor(entry.time.date());
+    entries.push_back(entry);
+    co_await write(entry.time.date(), entries);
+    signal();
+    co_return entry;
+}
+
+QCoro::Task<std::optional<WaterEntry>> WaterRepository::undoLast(QDate day) {
+    auto entries = entriesFor(day);
+    if (entries.empty())
+        co_return std::nullopt;
+    const WaterEntry removed = entries.back();
+    entries.pop_back();
+    co_await write(day, entries);
+    signal();
+    co_return removed;
+}
+
+QCoro::Task<void> WaterRepository::recordSkip() {
+    const QDate today = clock_.now().date();
+    co_await db_.writeWaterSkips(key(today), skippedOn(today) + 1);
+    signal();
+}
+
+std::int64_t WaterRepository::skippedOn(QDate day) const { return db_.readWaterSkips(key(day)); }
+
+int WaterRepository::currentStreak(std::int64_t goalMl) const {
+    const QDate today = clock_.now().date();
+    int count = 0;
+    for (int back = 0; back < kStreakDays; ++back) {
+        const QDate day = today.addDays(-back);
+        if (totalFor(day) >= goalMl)
+            ++count;
+        else if (back > 0)
+            break; // an unmet today does not end the streak
+    }
+    return count;
+}
+
+std::int64_t WaterRepository::lifetimeTotal() const {
+    std::int64_t total = 0;
+    db_.readAllWater([&](const nlohmann::ordered_json& drink) {
+        if (auto entry = WaterEntry::fromJson(drink))
+            total += entry->ml;
+    });
+    return total;
+}
+
+} // namespace kibu

@@ -1,0 +1,343 @@
+#include "data/sources/local/box.h"
+
+#include "core/log.h"
+#include "data/sources/local/box_errors.h"
+#include "data/sources/local/box_frame.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kibu {
+namespace {
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+[[noreturn]] void fail(const QString& message) { throw BoxError(message.toStdString()); }
+
+QByteArray path8(const QString& path) { return QFile::encodeName(path); }
+
+bool exists(const QString& path) {
+    struct stat st {};
+    return ::stat(path8(path).constData(), &st) == 0;
+}
+
+int openFile(const QString& path, int flags) {
+    int fd;
+    do
+        fd = ::open(path8(path).constData(), flags | O_CLOEXEC, 0644);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        fail(QStringLiteral("Could not open %1: %2").arg(path, systemError()));
+    return fd;
+}
+
+QByteArray readWhole(int fd, const QString& path) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    std::int64_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, std::size_t(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+        if (n == 0)
+            break; // shrank under us: read what is there
+        done += n;
+    }
+    bytes.truncate(qsizetype(done));
+    return bytes;
+}
+
+// Makes a rename inside `dir` survive a power cut; a failure here loses nothing now.
+void syncDirectory(const QString& dir) {
+    const int fd = ::open(path8(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+QString unreadableFrame(const char* what, const QString& path, std::int64_t offset) {
+    return QStringLiteral("%1 Frame might be corrupted. The stats file %2 holds a frame at byte %3 "
+                          "that Kibu cannot read. Kibu has not changed the file.")
+        .arg(QLatin1String(what), path)
+        .arg(offset);
+}
+
+} // namespace
+
+Box::Box(QString name, QString directory, BoxIo& io) : name_(name.toLower()), io_(io) {
+    const QDir dir(QDir::cleanPath(directory));
+    dataPath_ = dir.filePath(name_ + QStringLiteral(".cask"));
+    compactPath_ = dir.filePath(name_ + QStringLiteral(".caskc"));
+    lockPath_ = dir.filePath(name_ + QStringLiteral(".lock"));
+}
+
+Box::~Box() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (lockFd_ >= 0)
+        ::close(lockFd_); // releases the lock
+}
+
+QCoro::Task<std::unique_ptr<Box>> Box::open(QString name, QString directory, BoxIo& io) {
+    const QString dir = QDir::cleanPath(directory);
+    if (!QDir().mkpath(dir))
+        fail(QStringLiteral("Could not create the folder %1").arg(dir));
+    std::unique_ptr<Box> box(new Box(std::move(name), dir, io));
+    box->openFiles();
+    box->load();
+    co_return box;
+}
+
+void Box::openFiles() {
+    // The lock comes first: a second process must not touch a compaction copy that the first
+    // one is still writing.
+    lockFd_ = openFile(lockPath_, O_RDWR | O_CREAT);
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(lockFd_);
+        lockFd_ = -1;
+        if (error == EWOULDBLOCK)
+            throw BoxLockedError(
+                QStringLiteral("Kibu is already running: another Kibu process has %1 open. Only "
+                               "one Kibu can run at a time.")
+                    .arg(dataPath_)
+                    .toStdString());
+        errno = error;
+        fail(QStringLiteral("Could not lock %1: %2").arg(lockPath_, systemError()));
+    }
+
+    const bool hasData = exists(dataPath_);
+    const bool hasCopy = exists(compactPath_);
+    if (hasData && hasCopy) {
+        // An unfinished compaction: the data file is still whole.
+        if (::unlink(path8(compactPath_).constData()) != 0)
+            fail(QStringLiteral("Could not delete %1: %2").arg(compactPath_, systemError()));
+    } else if (!hasData && hasCopy) {
+        logLine("Box", QStringLiteral("Restoring compacted file."));
+        io_.replace(compactPath_, dataPath_);
+    }
+    fd_ = openFile(dataPath_, O_RDWR | O_CREAT);
+
+    const QByteArray note = QStringLiteral("{\"pid\":%1,\"opened\":\"%2\"}")
+                                .arg(::getpid())
+                                .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
+                                .toUtf8();
+    // Nothing reads the note; it only tells a curious user who holds the lock.
+    if (::ftruncate(lockFd_, 0) == 0)
+        [[maybe_unused]] ssize_t written = ::pwrite(lockFd_, note.constData(), note.size(), 0);
+}
+
+void Box::load() {
+    const QByteArray bytes = readWhole(fd_, dataPath_);
+    const QByteArrayView view(bytes);
+    std::int64_t offset = 0;
+    while (true) {
+        auto result = box_frame::read(view, offset);
+        using box_frame::Outcome;
+        if (result.outcome == Outcome::end)
+            break;
+        if (result.outcome == Outcome::badKeyKind)
+            throw BoxFrameError(unreadableFrame("Unsupported key type.", dataPath_, offset).toStdString());
+        if (result.outcome == Outcome::badValueKind)
+            throw BoxFrameError(unreadableFrame("Unsupported value type.", dataPath_, offset).toStdString());
+        if (result.outcome == Outcome::badLayout)
+            throw BoxFrameError(unreadableFrame("Unsupported frame layout.", dataPath_, offset).toStdString());
+
+        auto& frame = result.frame;
+        if (const auto* n = std::get_if<std::uint32_t>(&frame.key))
+            highestIntKey_ = std::max<std::int64_t>(highestIntKey_, *n);
+        auto it = entries_.find(frame.key);
+        if (!frame.value) {
+            if (it != entries_.end()) {
+                entries_.erase(it);
+                ++stale_;
+            }
+        } else if (it != entries_.end()) {
+            it->second = Entry{std::move(*frame.value), offset, frame.length};
+            ++stale_;
+        } else {
+            entries_.emplace_hint(it, std::move(frame.key),
+                                  Entry{std::move(*frame.value), offset, frame.length});
+        }
+        offset += frame.length;
+    }
+    end_ = offset;
+    if (offset == bytes.size())
+        return;
+
+    const std::int64_t size = bytes.size();
+    if (offset == 0 && size >= 4 && size >= std::int64_t(box_frame::readU32(bytes.constData())))
+        throw BoxDamagedError(
+            QStringLiteral("The stats file %1 is damaged at its start, so Kibu cannot read it. "
+                           "Kibu has not changed the file. To start Kibu with an empty history "
+                           "in its place, move the file out of that folder (keep it if you want "
+                           "to recover it later) and start Kibu again.")
+                .arg(dataPath_)
+                .toStdString());
+    // A torn or damaged tail: keep what came before it.
+    logLine("Box", QStringLiteral("Recovering corrupted box."));
+    if (::ftruncate(fd_, off_t(offset)) != 0)
+        fail(QStringLiteral("Could not repair %1: %2").arg(dataPath_, systemError()));
+}
+
+std::optional<QByteArray> Box::get(const BoxKey& key) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end())
+        return std::nullopt;
+    return it->second.value;
+}
+
+std::vector<BoxKey> Box::keys() const {
+    std::vector<BoxKey> out;
+    out.reserve(entries_.size());
+    for (const auto& entry : entries_)
+        out.push_back(entry.first);
+    return out;
+}
+
+std::vector<QByteArray> Box::values() const {
+    std::vector<QByteArray> out;
+    out.reserve(entries_.size());
+    for (const auto& entry : entries_)
+        out.push_back(entry.second.value);
+    return out;
+}
+
+QCoro::Task<void> Box::put(BoxKey key, QByteArray value) {
+    const QByteArray frame = box_frame::encode(key, &value); // a bad key changes nothing
+    auto it = entries_.find(key);
+    const bool replaces = it != entries_.end();
+    std::optional<Entry> previous;
+    if (replaces) {
+        previous = it->second;
+        it->second.value = std::move(value);
+    } else {
+        it = entries_.emplace_hint(it, key, Entry{std::move(value), 0, 0});
+    }
+    const std::int64_t previousHighest = highestIntKey_;
+    if (const auto* n = std::get_if<std::uint32_t>(&key))
+        highestIntKey_ = std::max<std::int64_t>(highestIntKey_, *n);
+
+    try {
+        append(it, frame);
+    } catch (...) {
+        if (previous)
+            it->second = std::move(*previous);
+        else
+            entries_.erase(it);
+        highestIntKey_ = previousHighest;
+        throw;
+    }
+    if (replaces)
+        ++stale_;
+
+    if (needsCompaction()) {
+        // The frame is safely written; a failed compaction only leaves the file longer and is
+        // tried again after the next write.
+        try {
+            compact();
+        } catch (const std::exception& error) {
+            logLine("Box", QStringLiteral("compaction of %1 failed: %2")
+                               .arg(name_, QString::fromUtf8(error.what())));
+        }
+    }
+    co_return;
+}
+
+QCoro::Task<std::uint32_t> Box::add(QByteArray value) {
+    if (highestIntKey_ >= std::int64_t(UINT32_MAX))
+        fail(QStringLiteral("The box %1 has no integer key left").arg(name_));
+    const auto key = std::uint32_t(highestIntKey_ + 1);
+    co_await put(intKey(key), std::move(value));
+    co_return key;
+}
+
+void Box::append(std::map<BoxKey, Entry>::iterator it, const QByteArray& frame) {
+    try {
+        io_.writeAt(fd_, end_, frame);
+    } catch (...) {
+        // Take back any part of the frame that reached the file; should this fail too, the next
+        // frame overwrites the bytes and an open cuts off a torn tail.
+        [[maybe_unused]] int ignored = ::ftruncate(fd_, off_t(end_));
+        throw;
+    }
+    it->second.offset = end_;
+    it->second.length = std::uint32_t(frame.size());
+    end_ += frame.size();
+}
+
+bool Box::needsCompaction() const {
+    // More than 60 stale frames, and more than 15 % of the live keys.
+    return stale_ > 60 && stale_ * 100 > std::int64_t(entries_.size()) * 15;
+}
+
+void Box::compact() {
+    if (compacting_)
+        return;
+    compacting_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{compacting_};
+
+    std::vector<Entry*> live;
+    live.reserve(entries_.size());
+    for (auto& entry : entries_)
+        live.push_back(&entry.second);
+    std::sort(live.begin(), live.end(),
+              [](const Entry* a, const Entry* b) { return a->offset < b->offset; });
+
+    const QByteArray old = readWhole(fd_, dataPath_);
+    QByteArray copy;
+    std::int64_t total = 0;
+    for (const Entry* entry : live)
+        total += entry->length;
+    copy.reserve(qsizetype(total));
+    for (const Entry* entry : live) {
+        if (entry->offset + entry->length > old.size())
+            fail(QStringLiteral("Could not compact box: Unexpected EOF."));
+        copy.append(old.constData() + entry->offset, entry->length);
+    }
+
+    const int copyFd = openFile(compactPath_, O_RDWR | O_CREAT | O_TRUNC);
+    try {
+        io_.writeAt(copyFd, 0, copy);
+        // The copy must be on disk before it replaces the only other copy of the data.
+        if (::fdatasync(copyFd) != 0)
+            fail(QStringLiteral("Could not write %1: %2").arg(compactPath_, systemError()));
+        io_.replace(compactPath_, dataPath_);
+    } catch (...) {
+        ::close(copyFd);
+        ::unlink(path8(compactPath_).constData());
+        throw; // the old data file is still open and whole
+    }
+    syncDirectory(QFileInfo(dataPath_).absolutePath());
+
+    // The copy's handle now is the data file.
+    ::close(fd_);
+    fd_ = copyFd;
+    std::int64_t offset = 0;
+    for (Entry* entry : live) {
+        entry->offset = offset;
+        offset += entry->length;
+    }
+    end_ = offset;
+    stale_ = 0;
+}
+
+} // namespace kibu
