@@ -1,7 +1,15 @@
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 #include "platform/linux/linux_host.h"
+#include "core/route/route_names.h"
+#include "data/repositories/settings_repository.h"
 #include "platform/linux/portal_color_scheme.h"
+#include "platform/linux/qt_tray_icon.h"
+#include "platform/linux/qt_window_manager.h"
+#include "platform/linux/screen_covers.h"
+#include "platform/method_channel.h"
+#include "services/tray_service.h"
+#include "services/window_service.h"
 #include "presentation/app/app_widget.h"
 #include "presentation/app/fonts.h"
 #include "services/heads_up_watcher.h"
@@ -16,6 +24,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -26,6 +36,9 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     kibu::registerFonts();
 
+    // Declared before the registry so that they outlive the services that drive them.
+    std::shared_ptr<kibu::QtWindowManager> windowManager;
+    std::shared_ptr<kibu::QtTrayIcon> trayIcon;
     kibu::ServiceLocator locator;
     try {
         kibu::awaitSync(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
@@ -37,13 +50,27 @@ int main(int argc, char* argv[]) {
         [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });
     kibu::registerLinuxPlatform(locator);
 
+    // The app frame is the one top-level window; it is built hidden and the window service
+    // decides when and where it shows.
+    kibu::AppWidget appFrame(locator);
+    windowManager = std::make_shared<kibu::QtWindowManager>(appFrame);
+    trayIcon = std::make_shared<kibu::QtTrayIcon>();
+    locator.registerInstance<kibu::WindowManager>(windowManager);
+    locator.registerInstance<kibu::TrayIcon>(trayIcon);
+    kibu::registerScreensHandler(locator.get<kibu::MethodChannelRegistry>(),
+                                 std::make_shared<kibu::ScreenCovers>(appFrame));
+
+    kibu::awaitSync(locator.get<kibu::WindowService>().init());
+    kibu::awaitSync(locator.get<kibu::TrayService>().init());
+
     // The background services, each started once; none of these starts fails.
     locator.get<kibu::IdleService>().start();
     locator.get<kibu::SoundService>().start();
     locator.get<kibu::MeetingService>().start();
     locator.get<kibu::HeadsUpWatcher>().start();
 
-    // The frame is built now and shown by the window service once that exists.
-    kibu::AppWidget appFrame(locator);
+    const bool onboarded = locator.get<kibu::SettingsRepository>().load().onboardingDone;
+    kibu::awaitSync(locator.get<kibu::WindowService>().showPopover(
+        std::nullopt, kibu::routePath(onboarded ? kibu::RouteName::timer : kibu::RouteName::onboarding)));
     return QApplication::exec();
 }
