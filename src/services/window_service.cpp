@@ -204,6 +204,7 @@ QCoro::Task<void> WindowService::leaveCard() {
         co_return;
     }
     lastMainPath_ = r->path;
+    restoredPath_ = r->path;
     navigate(r->path);
     co_await applyMainPage(r->path);
     platform_.window.setBounds(r->bounds);
@@ -316,7 +317,11 @@ void WindowService::onRouteChanged() {
     if (onBreak_ || headsUpShowing_ || waterShowing_)
         return;
     const bool recenter = isMainPath(currentPath()) && currentPath() != lastMainPath_;
-    enqueue([this, recenter] { return resizeForState(recenter); });
+    // A main page just given back at its remembered bounds keeps them.
+    const bool restored = restoredPath_ && *restoredPath_ == currentPath();
+    restoredPath_.reset();
+    if (!restored)
+        enqueue([this, recenter] { return resizeForState(recenter); });
     if (waterPending_ && currentPath() == root())
         enqueue([this] { return showWaterIfWaiting(); });
 }

@@ -128,6 +128,7 @@ private:
     bool waterPending_ = false;
     std::optional<QString> lastMainPath_;
     bool onOnboarding_ = false;
+    std::optional<QString> restoredPath_; // the route change leaveCard is about to cause
     bool leavingFullScreen_ = false;
 
     std::deque<Task> queue_;

@@ -89,16 +89,19 @@ inner() {
   echo "tray icon: $(tray_icon)"
   shot 1-tray
 
-  # Left click: the timer page, 360 x 600, centred on the work area of the primary screen.
-  tray_click 1
-  local popover=""
+  # Start-up shows the timer page; a left click on the icon puts it away, the next brings it
+  # back: 360 x 600, centred on the primary screen.
   shown() { [[ -n $(windows) ]]; }
+  waitfor 10 shown || fail "no popover at start-up" || return 1
+  tray_click 1
+  waitfor 5 eval '! shown' || fail "a left click did not put the popover away" || return 1
+  tray_click 1
   waitfor 5 shown || fail "no popover after a left click" || return 1
+  local popover
   popover=$(windows | head -n1)
   echo "popover at $(geometry "$popover")"
   [[ $(geometry "$popover" | awk '{print $3, $4}') == "360 600" ]] || fail "popover is $(geometry "$popover")" || return 1
   shot 2-popover
-  # A second click puts it away.
   tray_click 1
   waitfor 5 eval '! shown' || fail "popover did not hide" || return 1
 

@@ -178,7 +178,7 @@ TEST_F(WindowCardsTest, BreakOverAMainPageGivesThePageBack) {
     EXPECT_EQ(path(), "/stats");
     EXPECT_EQ(window.rect, QRectF(50, 60, 900, 700));
     EXPECT_TRUE(window.visible);
-    EXPECT_FALSE(window.focused);
+    EXPECT_FALSE(window.alwaysOnTop);
     EXPECT_TRUE(window_service.mainMode());
 }
 

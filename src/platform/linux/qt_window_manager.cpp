@@ -130,6 +130,10 @@ void QtWindowManager::alignTopRight() {
 }
 
 void QtWindowManager::show(bool activate) {
+    // A card shown without activation refuses the focus outright, so that a window manager
+    // falling back to its last focused window does not hand it the focus either.
+    Qt::WindowFlags next = flags_;
+    applyFlags(next.setFlag(Qt::WindowDoesNotAcceptFocus, !activate));
     window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     if (!window_->isVisible())
         window_->show();
@@ -142,6 +146,8 @@ void QtWindowManager::show(bool activate) {
 void QtWindowManager::hide() { window_->hide(); }
 
 void QtWindowManager::focus() {
+    Qt::WindowFlags next = flags_;
+    applyFlags(next.setFlag(Qt::WindowDoesNotAcceptFocus, false));
     window_->raise();
     window_->activateWindow();
 }
