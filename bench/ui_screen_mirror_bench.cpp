@@ -16,6 +16,19 @@ namespace {
 
 using namespace kibu;
 
+// The benchmark drives the ticks itself.
+class NoTimers final : public TimerSource {
+    struct None final : TimerHandle {};
+
+public:
+    std::unique_ptr<TimerHandle> periodic(std::chrono::milliseconds, std::function<void()>) override {
+        return std::make_unique<None>();
+    }
+    std::unique_ptr<TimerHandle> singleShot(std::chrono::milliseconds, std::function<void()>) override {
+        return std::make_unique<None>();
+    }
+};
+
 void BM_MirrorCaptureAndUpdate(benchmark::State& state) {
     const int width = int(state.range(0));
     const int height = int(state.range(1));
@@ -23,24 +36,29 @@ void BM_MirrorCaptureAndUpdate(benchmark::State& state) {
     auto covers = std::make_shared<ScreenCovers>(appWindow);
     MethodChannelRegistry host;
     // The host's real work, answered as if a cover showed the picture at the layout's size.
-    host.setHandler(QStringLiteral("kibu/screens"), [covers, width, height](MethodCall call) -> QCoro::Task<QVariant> {
+    auto sent = std::make_shared<int>(0);
+    host.setHandler(QStringLiteral("kibu/screens"), [covers, width, height, sent](MethodCall call) -> QCoro::Task<QVariant> {
         covers->updateMirror(call.arguments);
+        ++*sent;
         co_return QVariantMap{{QStringLiteral("width"), width},
                               {QStringLiteral("height"), height},
                               {QStringLiteral("shown"), true}};
     });
-    QtTimerSource timers;
+    NoTimers timers;
     auto* screen = new PlaceholderScreen(QStringLiteral("BreakSessionPage"), QStringLiteral("/break"));
     ScreenMirror mirror(screen, host, timers, [] { return 0xFFF7E6u; });
     mirror.resize(width, height);
-    mirror.setAttribute(Qt::WA_DontShowOnScreen);
     mirror.show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        awaitSync(mirror.send());
-        if (mirror.skipTicks() != 0)
-            state.SkipWithError("the mirror backed off");
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    if (mirror.boundary()->size() != QSize(width, height)) {
+        state.SkipWithError("the break screen was not laid out");
+        return;
     }
+    for (auto _ : state)
+        awaitSync(mirror.send());
+    if (*sent != int(state.iterations()))
+        state.SkipWithError("not every iteration sent a picture");
 }
 BENCHMARK(BM_MirrorCaptureAndUpdate)->Args({1280, 800})->Unit(benchmark::kMillisecond);
 
