@@ -51,8 +51,8 @@ inner() {
   }
   # Waits up to $1 seconds for the command in $2... to succeed.
   waitfor() {
-    local limit=$1; shift
-    for ((i = 0; i < limit * 4; i++)); do
+    local end=$((SECONDS + $1)); shift
+    while ((SECONDS < end)); do
       if "$@"; then return 0; fi
       sleep 0.25
     done

@@ -93,6 +93,27 @@ TEST_F(ScreenMirrorTest, PicturesAtTheRatioTheHostAsksFor) {
     EXPECT_EQ(pictures.back()["width"].toInt(), 640) << "never below half the layout size";
 }
 
+TEST_F(ScreenMirrorTest, ThePictureIsTheWholeScreenScaled) {
+    // A blue right half on the red screen; a host that wants half the size.
+    auto* right = new QWidget(mirror->child());
+    right->setGeometry(640, 0, 640, 800);
+    right->setAutoFillBackground(true);
+    QPalette blue;
+    blue.setColor(QPalette::Window, Qt::blue);
+    right->setPalette(blue);
+    right->show();
+    answer = {{"width", 640}, {"height", 400}, {"shown", true}};
+    tick(2);
+    const QVariantMap& p = pictures.back();
+    ASSERT_EQ(p["width"].toInt(), 640);
+    const QImage image(reinterpret_cast<const uchar*>(p["pixels"].toByteArray().constData()), 640,
+                       400, 640 * 4, QImage::Format_RGBA8888);
+    EXPECT_EQ(image.pixelColor(100, 200), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(300, 200), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(340, 200), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(600, 390), QColor(Qt::blue));
+}
+
 TEST_F(ScreenMirrorTest, BacksOffFourTicksWhileNothingIsShown) {
     answer["shown"] = false;
     tick(10);

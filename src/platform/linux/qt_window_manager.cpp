@@ -74,9 +74,10 @@ void QtWindowManager::applyFlags(Qt::WindowFlags flags) {
 void QtWindowManager::setResizable(bool on) {
     resizable_ = on;
     if (on) {
-        window_->setMinimumSize(kMinimumResizable);
+        window_->setMinimumSize(std::min(kMinimumResizable.width(), window_->width()),
+                                std::min(kMinimumResizable.height(), window_->height()));
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else if (!window_->isFullScreen()) {
+    } else if (!fullScreen_) {
         window_->setFixedSize(window_->size());
     }
 }
@@ -154,15 +155,34 @@ void QtWindowManager::focus() {
 
 bool QtWindowManager::isVisible() const { return window_->isVisible(); }
 bool QtWindowManager::isFocused() const { return window_->isActiveWindow(); }
-bool QtWindowManager::isFullScreen() const { return window_->isFullScreen(); }
+bool QtWindowManager::isFullScreen() const { return fullScreen_; }
 
 void QtWindowManager::setFullScreen(bool on) {
-    if (on == window_->isFullScreen())
+    if (on == fullScreen_)
         return;
-    if (on)
+    fullScreen_ = on;
+    if (on) {
+        // Some window managers refuse the full-screen state to a tool window: it then still
+        // covers its whole screen, frameless and on top.
+        QScreen* screen = QGuiApplication::screenAt(window_->geometry().center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (screen)
+            window_->setGeometry(screen->geometry());
         window_->showFullScreen();
-    else
-        window_->showNormal();
+        return;
+    }
+    window_->showNormal();
+    // Told once the change has settled, as a window manager would.
+    QTimer::singleShot(0, this, [this] { notifyLeaveFullScreen(); });
+}
+
+void QtWindowManager::notifyLeaveFullScreen() {
+    const auto listeners = listeners_;
+    for (WindowListener* listener : listeners)
+        listener->onWindowLeaveFullScreen();
 }
 
 void QtWindowManager::setBackgroundColor(std::uint32_t rgb) {
@@ -200,10 +220,12 @@ bool QtWindowManager::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::WindowStateChange: {
+        // The window manager (or the user through it) ended full screen.
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if (change->oldState().testFlag(Qt::WindowFullScreen) && !window_->isFullScreen()) {
-            // Told once the change has settled, as the window manager would.
-            QTimer::singleShot(0, this, [notify] { notify(&WindowListener::onWindowLeaveFullScreen); });
+        if (fullScreen_ && change->oldState().testFlag(Qt::WindowFullScreen) &&
+            !window_->isFullScreen()) {
+            fullScreen_ = false;
+            QTimer::singleShot(0, this, [this] { notifyLeaveFullScreen(); });
         }
         break;
     }

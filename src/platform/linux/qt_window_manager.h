@@ -57,6 +57,7 @@ protected:
 
 private:
     void applyFlags(Qt::WindowFlags flags);
+    void notifyLeaveFullScreen();
     // The work area of the screen under the pointer, else of the primary screen.
     QRect workArea() const;
 
@@ -66,6 +67,7 @@ private:
     bool preventClose_ = false;
     bool buttonsVisible_ = false;
     bool resizable_ = false;
+    bool fullScreen_ = false;
     QColor background_{0xFF, 0xF7, 0xE6};
 };
 

@@ -5,6 +5,7 @@
 #include "platform/method_channel.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
@@ -55,9 +56,15 @@ QCoro::Task<void> ScreenMirror::send() {
                                     0.5, 3.0);
     QImage image(qRound(layout.width() * ratio), qRound(layout.height() * ratio),
                  QImage::Format_RGBA8888);
-    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    boundary_->render(&image);
+    {
+        // Scaled by the painter: render() keeps to logical pixels on an image's own ratio.
+        QPainter painter(&image);
+        painter.scale(double(image.width()) / layout.width(),
+                      double(image.height()) / layout.height());
+        boundary_->render(&painter, QPoint(), QRegion(),
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     const int width = image.width();
     const int height = image.height();
     // Rows of RGBA8888 are exactly width * 4 bytes: no padding to strip.
