@@ -1,7 +1,11 @@
 // kibu-gallery OUT_DIR: renders every common control in the light and the dark palette to PNG
 // files, for looking at them side by side.
 
+#include "data/repositories/settings_repository.h"
+#include "di/service_locator.h"
+#include "di/service_locator_setup.h"
 #include "platform/window_manager.h"
+#include "presentation/app/app_widget.h"
 #include "presentation/app/fonts.h"
 #include "presentation/common/badge.h"
 #include "presentation/common/dashed_border_painter.h"
@@ -26,9 +30,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <functional>
+#include <qcoro/qcorotask.h>
 
 namespace kibu {
 namespace {
@@ -360,6 +366,36 @@ QWidget* popover() {
     return frame;
 }
 
+// The app frame itself on a few routes, with settings kept in a temporary folder.
+bool renderAppFrames(const QString& outDir) {
+    QTemporaryDir dir;
+    ServiceLocator locator;
+    QCoro::waitFor(setupServiceLocator(locator, {dir.filePath(QStringLiteral("preferences.json")),
+                                                 dir.filePath(QStringLiteral("docs"))}));
+    SettingsRepository& settings = locator.get<SettingsRepository>();
+    bool ok = true;
+    for (const auto& [suffix, appearance] :
+         {std::pair{"light", Appearance::light}, {"dark", Appearance::dark}}) {
+        QCoro::waitFor(settings.save(
+            settings.load().copyWith({.appearance = appearance, .onboardingDone = true})));
+        AppWidget app(locator);
+        app.resize(360, 600);
+        app.show();
+        for (const char* path : {"/", "/settings?pane=water"}) {
+            locator.get<AppRouter>().go(QString::fromLatin1(path));
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const QString name = QStringLiteral("app_frame_%1_%2.png")
+                                     .arg(QString::fromLatin1(path) == QLatin1String("/")
+                                              ? QStringLiteral("timer")
+                                              : QStringLiteral("settings"),
+                                          QString::fromLatin1(suffix));
+            ok = app.grab().save(QDir(outDir).filePath(name)) && ok;
+        }
+    }
+    return ok;
+}
+
 // Lays the sheet out on the page colour with a margin and writes it at twice the size.
 bool render(QWidget* content, const QString& path, int margin = 24) {
     QWidget page;
@@ -426,6 +462,11 @@ int main(int argc, char* argv[]) {
                 ++failures;
             }
         }
+    }
+
+    if (!kibu::renderAppFrames(outDir)) {
+        std::fprintf(stderr, "kibu-gallery: could not write the app frame pictures\n");
+        ++failures;
     }
 
     // CHARACTER GALLERY: the pixel character's animations, frame by frame, join the pictures
