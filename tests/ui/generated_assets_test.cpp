@@ -1,9 +1,13 @@
 #include "core/assets/sprite_assets.h"
 #include "core/assets/tray_assets.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -111,6 +115,33 @@ TEST(GeneratedAssetsTest, ChimeIsAShortSoftWav) {
     EXPECT_LT(peak, 24000) << "soft, never at full scale";
     EXPECT_LT(std::abs(int(qFromLittleEndian<qint16>(wav.constData() + wav.size() - 2))), 64)
         << "ends in silence, without a click";
+}
+
+TEST(GeneratedAssetsTest, GeneratorWritesTheEmbeddedBytesAgain) {
+    // Art is source: a second run, here under another environment than the build's, must give
+    // the very bytes the build embedded.
+    // The generator sits at the top of the build tree, one level above the test programs.
+    const QString program = QDir(QCoreApplication::applicationDirPath())
+                                .filePath(QStringLiteral("../kibu_asset_gen"));
+    ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcess generator;
+    generator.start(program, {out.path()});
+    ASSERT_TRUE(generator.waitForFinished(60000));
+    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+    QStringList paths{QStringLiteral("assets/sounds/chime.wav")};
+    for (const SpriteInfo& info : kSpriteAnimations)
+        paths << spriteAsset(info.value);
+    for (const TrayInfo& info : kTrayAnimations)
+        for (int n = 0; n < info.frames; ++n)
+            paths << trayFrame(info.value, n);
+    for (const QString& path : paths) {
+        QFile embedded(QStringLiteral(":/") + path), again(QDir(out.path()).filePath(path));
+        ASSERT_TRUE(embedded.open(QIODevice::ReadOnly)) << path.toStdString();
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_TRUE(embedded.readAll() == again.readAll()) << path.toStdString();
+    }
 }
 
 } // namespace

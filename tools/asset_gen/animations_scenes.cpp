@@ -269,7 +269,7 @@ Frames streakFrames(const Stage& s) {
         Canvas c = s.blank();
         Figure f = standing(s, 1);
         f.face = {k % 5 == 4 ? Eyes::wink : Eyes::happy, Mouth::grin};
-        f.right = {6, -10 + (k % 2), Hand::fist};
+        f.right = {6, -11 + (k % 2), Hand::fist, true};
         f.left = {-2, 5, Hand::fist};
         drawFigure(c, f);
         drawFlame(c, 20, 23, k);
