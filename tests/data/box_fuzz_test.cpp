@@ -169,7 +169,8 @@ TEST(BoxFuzzTest, FrameReaderAcceptsOnlyWholeFramesOfMutatedBytes) {
             const auto& frame = result.frame;
             ASSERT_GE(frame.length, 8u);
             ASSERT_LE(offset + frame.length, input.size());
-            const QByteArray* value = frame.value ? &*frame.value : nullptr;
+            const QByteArray bytes = frame.value ? frame.value->toByteArray() : QByteArray();
+            const QByteArray* value = frame.value ? &bytes : nullptr;
             // Text keys with invalid UTF-8 do not survive the round trip by design.
             const auto* text = std::get_if<QString>(&frame.key);
             if (!text || !text->contains(QChar::ReplacementCharacter)) {

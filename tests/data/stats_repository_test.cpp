@@ -166,6 +166,22 @@ TEST_F(StatsRepositoryTest, MissingMembersReadAsZeroAndMissingEmergencyAsFalse) 
     EXPECT_EQ(sessions[0].type, BreakType::away);
 }
 
+TEST_F(StatsRepositoryTest, ValuesThatAreNotRecordsReadAsEmpty) {
+    completed(QDate(2025, 3, 6));
+    runBlocking(db.daily().put(textKey(QStringLiteral("2025-03-07")), "not json"));
+    runBlocking(db.daily().put(textKey(QStringLiteral("2025-03-08")), "[1,2]"));
+    runBlocking(db.sessions().add("{\"start\":"));
+    runBlocking(db.sessions().add(R"({"start":"2025-03-07T10:00:00.000","end":"x",)"
+                                  R"("outcome":"completed","type":"scheduled"})"));
+    runBlocking(db.sessions().add(R"({"start":"2025-03-07T10:00:00.000","end":"2025-03-07T10:05:00.000",)"
+                                  R"("outcome":"done","type":"scheduled"})"));
+    EXPECT_EQ(repo.getToday(), DailyStats{});
+    EXPECT_EQ(repo.getDailyStats(QDate(2025, 3, 8)), DailyStats{});
+    EXPECT_EQ(repo.lifetimeTotals(), (LifetimeTotals{1, 0}));
+    EXPECT_TRUE(repo.getSessions(QDate(2025, 3, 7)).empty());
+    EXPECT_EQ(repo.skippedInARow(), 0);
+}
+
 TEST_F(StatsRepositoryTest, FailedSessionWriteLeavesTheDayAloneAndReachesTheCaller) {
     completed(QDate(2025, 3, 7), 9);
     io.failNextWrite();

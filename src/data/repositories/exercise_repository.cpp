@@ -55,7 +55,8 @@ const std::vector<Exercise>& ExerciseRepository::catalogue() {
 
 std::vector<Exercise> ExerciseRepository::pickForBreak(int count,
                                                        const std::set<QString>& disabledIds) {
-    const QStringList lastIds = prefs_.getString(kLastIdsKey).value_or(QString()).split(QLatin1Char(','));
+    const QStringList lastIds =
+        prefs_.getString(kLastIdsKey).value_or(QString()).split(QLatin1Char(','));
 
     std::vector<Exercise> enabled;
     for (const auto& e : catalogue())

@@ -70,8 +70,10 @@ int StatsRepository::skippedInARow() const {
         if (day == todayKey || day == yesterdayKey)
             recent.push_back(*session);
     }
-    std::stable_sort(recent.begin(), recent.end(),
-                     [](const BreakSession& a, const BreakSession& b) { return a.start < b.start; });
+    const auto byStart = [](const BreakSession& a, const BreakSession& b) {
+        return a.start < b.start;
+    };
+    std::stable_sort(recent.begin(), recent.end(), byStart);
     int count = 0;
     for (auto it = recent.rbegin(); it != recent.rend() && it->outcome == BreakOutcome::skipped;
          ++it)

@@ -15,7 +15,9 @@ struct Exercise {
     bool operator==(const Exercise&) const = default;
 
     // The exercise's clip among the app's assets.
-    QString videoAsset() const { return QStringLiteral("assets/exercises/") + id + QStringLiteral(".mp4"); }
+    QString videoAsset() const {
+        return QStringLiteral("assets/exercises/") + id + QStringLiteral(".mp4");
+    }
 };
 
 } // namespace kibu

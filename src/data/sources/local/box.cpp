@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,43 @@ QByteArray readWhole(int fd, const QString& path) {
     return bytes;
 }
 
+// Reads the whole data file for an open into memory of its own that stays put for the box's
+// life. A big box is read at every start, and on a virtual machine the page faults of a fresh
+// buffer cost more than the reading: ask for huge pages where the system gives them on request.
+std::shared_ptr<const char> readForLoad(int fd, const QString& path, std::int64_t& size) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+    size = st.st_size;
+    if (size == 0)
+        return {};
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    const std::size_t length = std::size_t(size) + kHugePage;
+    void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED)
+        fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+    std::shared_ptr<const char> buffer(
+        reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(base) + kHugePage - 1) &
+                                ~(kHugePage - 1)),
+        [base, length](const char*) { ::munmap(base, length); });
+    char* data = const_cast<char*>(buffer.get());
+    if (std::size_t(size) >= kHugePage / 2) // a small box would waste most of a huge page
+        ::madvise(data, std::size_t(size), MADV_HUGEPAGE); // a hint; fine when refused
+    std::int64_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, data + done, std::size_t(size - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+        if (n == 0)
+            break; // shrank under us: read what is there
+        done += n;
+    }
+    size = done;
+    return buffer;
+}
+
 // Makes a rename inside `dir` survive a power cut; a failure here loses nothing now.
 void syncDirectory(const QString& dir) {
     const int fd = ::open(path8(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -70,11 +109,22 @@ void syncDirectory(const QString& dir) {
     ::close(fd);
 }
 
-QString unreadableFrame(const char* what, const QString& path, std::int64_t offset) {
+// A value read at open, kept in the box's load buffer.
+QByteArray slice(QByteArrayView view) {
+    return QByteArray::fromRawData(view.data(), view.size());
+}
+
+// A copy that does not depend on the box's load buffer.
+QByteArray own(const QByteArray& value) { return QByteArray(value.constData(), value.size()); }
+
+std::string unreadableFrame(const char* what, const QString& path, std::int64_t offset) {
     return QStringLiteral("%1 Frame might be corrupted. The stats file %2 holds a frame at byte %3 "
-                          "that Kibu cannot read. Kibu has not changed the file.")
+                          "that Kibu cannot read. Kibu has not changed the file. To start Kibu "
+                          "with an empty history in its place, move the file out of that folder "
+                          "and start Kibu again.")
         .arg(QLatin1String(what), path)
-        .arg(offset);
+        .arg(offset)
+        .toStdString();
 }
 
 } // namespace
@@ -113,8 +163,8 @@ void Box::openFiles() {
         lockFd_ = -1;
         if (error == EWOULDBLOCK)
             throw BoxLockedError(
-                QStringLiteral("Kibu is already running: another Kibu process has %1 open. Only "
-                               "one Kibu can run at a time.")
+                QStringLiteral("Kibu is already running (another Kibu process has %1 open). "
+                               "Only one Kibu can run at a time.")
                     .arg(dataPath_)
                     .toStdString());
         errno = error;
@@ -143,8 +193,11 @@ void Box::openFiles() {
 }
 
 void Box::load() {
-    const QByteArray bytes = readWhole(fd_, dataPath_);
-    const QByteArrayView view(bytes);
+    // The values read at open stay slices of this one buffer: no copy and no allocation per
+    // frame, which keeps the start-up of a large box short.
+    std::int64_t size = 0;
+    loaded_ = readForLoad(fd_, dataPath_, size);
+    const QByteArrayView view(loaded_.get(), size);
     std::int64_t offset = 0;
     while (true) {
         auto result = box_frame::read(view, offset);
@@ -152,36 +205,37 @@ void Box::load() {
         if (result.outcome == Outcome::end)
             break;
         if (result.outcome == Outcome::badKeyKind)
-            throw BoxFrameError(unreadableFrame("Unsupported key type.", dataPath_, offset).toStdString());
+            throw BoxFrameError(unreadableFrame("Unsupported key type.", dataPath_, offset));
         if (result.outcome == Outcome::badValueKind)
-            throw BoxFrameError(unreadableFrame("Unsupported value type.", dataPath_, offset).toStdString());
+            throw BoxFrameError(unreadableFrame("Unsupported value type.", dataPath_, offset));
         if (result.outcome == Outcome::badLayout)
-            throw BoxFrameError(unreadableFrame("Unsupported frame layout.", dataPath_, offset).toStdString());
+            throw BoxFrameError(unreadableFrame("Unsupported frame layout.", dataPath_, offset));
 
         auto& frame = result.frame;
         if (const auto* n = std::get_if<std::uint32_t>(&frame.key))
             highestIntKey_ = std::max<std::int64_t>(highestIntKey_, *n);
-        auto it = entries_.find(frame.key);
+        // Frames mostly come in key order (adds, days): skip the search for a key past the last.
+        const bool pastLast = entries_.empty() || entries_.rbegin()->first < frame.key;
+        auto it = pastLast ? entries_.end() : entries_.find(frame.key);
         if (!frame.value) {
             if (it != entries_.end()) {
                 entries_.erase(it);
                 ++stale_;
             }
         } else if (it != entries_.end()) {
-            it->second = Entry{std::move(*frame.value), offset, frame.length};
+            it->second = Entry{slice(*frame.value), offset, frame.length};
             ++stale_;
         } else {
             entries_.emplace_hint(it, std::move(frame.key),
-                                  Entry{std::move(*frame.value), offset, frame.length});
+                                  Entry{slice(*frame.value), offset, frame.length});
         }
         offset += frame.length;
     }
     end_ = offset;
-    if (offset == bytes.size())
+    if (offset == size)
         return;
 
-    const std::int64_t size = bytes.size();
-    if (offset == 0 && size >= 4 && size >= std::int64_t(box_frame::readU32(bytes.constData())))
+    if (offset == 0 && size >= 4 && size >= std::int64_t(box_frame::readU32(view.data())))
         throw BoxDamagedError(
             QStringLiteral("The stats file %1 is damaged at its start, so Kibu cannot read it. "
                            "Kibu has not changed the file. To start Kibu with an empty history "
@@ -199,7 +253,7 @@ std::optional<QByteArray> Box::get(const BoxKey& key) const {
     auto it = entries_.find(key);
     if (it == entries_.end())
         return std::nullopt;
-    return it->second.value;
+    return own(it->second.value);
 }
 
 std::vector<BoxKey> Box::keys() const {
@@ -214,7 +268,7 @@ std::vector<QByteArray> Box::values() const {
     std::vector<QByteArray> out;
     out.reserve(entries_.size());
     for (const auto& entry : entries_)
-        out.push_back(entry.second.value);
+        out.push_back(own(entry.second.value));
     return out;
 }
 

@@ -39,7 +39,8 @@ public:
 
     std::vector<BoxKey> keys() const;
     std::vector<QByteArray> values() const;
-    // Visits every live entry in key order without copying the box.
+    // Visits every live entry in key order without copying the box. The value is valid only
+    // during the call.
     template <class F>
     void forEach(F&& visit) const {
         for (const auto& [key, entry] : entries_)
@@ -75,6 +76,7 @@ private:
     BoxIo& io_;
     int fd_ = -1;
     int lockFd_ = -1;
+    std::shared_ptr<const char> loaded_; // the file as read at open; values read then point in
     std::map<BoxKey, Entry> entries_;
     std::int64_t highestIntKey_ = -1;
     std::int64_t stale_ = 0;

@@ -120,7 +120,7 @@ ReadResult read(QByteArrayView data, std::int64_t offset) {
             return result;
         }
         p += 4;
-        result.frame.value = QByteArray(p, end - p);
+        result.frame.value = QByteArrayView(p, end - p);
     }
     result.frame.length = length;
     result.outcome = Outcome::frame;

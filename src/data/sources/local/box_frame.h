@@ -26,7 +26,7 @@ QByteArray encode(const BoxKey& key, const QByteArray* value);
 
 struct Frame {
     BoxKey key;
-    std::optional<QByteArray> value; // absent: a delete frame
+    std::optional<QByteArrayView> value; // absent: a delete frame; else a view into the input
     std::uint32_t length = 0;
 };
 
