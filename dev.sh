@@ -19,7 +19,7 @@ BUILD_PACKAGES=(
 RUN_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils trayer imagemagick dbus-x11 python3
+  xvfb xauth xdotool x11-utils x11-xserver-utils trayer imagemagick dbus dbus-x11 python3
 )
 
 say() { printf 'kibu: %s\n' "$*" >&2; }

@@ -1,6 +1,6 @@
 // Costs of the stats store: opening big boxes, one append, a compaction, the two streaks, and
 // opening a decade of daily use.
-#include "core/run_blocking.h"
+#include "core/await_sync.h"
 #include "data/models/break_session/break_session_json.h"
 #include "data/models/daily_stats/daily_stats.h"
 #include "data/models/water_entry/water_entry.h"
@@ -84,7 +84,7 @@ void BM_OpenBox100kFrames(benchmark::State& state) {
     QTemporaryDir dir;
     writeSessions(dir.filePath(QStringLiteral("break_sessions.cask")), 100'000, kToday);
     for (auto _ : state) {
-        auto box = runBlocking(Box::open(QStringLiteral("break_sessions"), dir.path()));
+        auto box = awaitSync(Box::open(QStringLiteral("break_sessions"), dir.path()));
         benchmark::DoNotOptimize(box->size());
     }
 }
@@ -92,17 +92,17 @@ BENCHMARK(BM_OpenBox100kFrames)->Unit(benchmark::kMillisecond);
 
 void BM_AppendOneFrame(benchmark::State& state) {
     QTemporaryDir dir;
-    auto box = runBlocking(Box::open(QStringLiteral("break_sessions"), dir.path()));
+    auto box = awaitSync(Box::open(QStringLiteral("break_sessions"), dir.path()));
     const QByteArray value = sessionValue(kToday, 1);
     for (auto _ : state)
-        runBlocking(box->add(value));
+        awaitSync(box->add(value));
 }
 BENCHMARK(BM_AppendOneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_Compact100kLiveFrames(benchmark::State& state) {
     QTemporaryDir dir;
     writeSessions(dir.filePath(QStringLiteral("break_sessions.cask")), 100'000, kToday);
-    auto box = runBlocking(Box::open(QStringLiteral("break_sessions"), dir.path()));
+    auto box = awaitSync(Box::open(QStringLiteral("break_sessions"), dir.path()));
     for (auto _ : state)
         box->compact();
 }
@@ -116,7 +116,7 @@ struct YearOfData {
         writeDays(dir.filePath(QStringLiteral("daily_stats.cask")), 366);
         writeSessions(dir.filePath(QStringLiteral("break_sessions.cask")), 366 * 4, kToday);
         writeWater(dir.filePath(QStringLiteral("water_entries.cask")), 366);
-        runBlocking(db.open(dir.path()));
+        awaitSync(db.open(dir.path()));
     }
 };
 
@@ -148,7 +148,7 @@ void BM_OpenADecadeOfDailyUse(benchmark::State& state) {
     writeWater(dir.filePath(QStringLiteral("water_entries.cask")), 4000);
     for (auto _ : state) {
         StatsDatabase db;
-        runBlocking(db.open(dir.path()));
+        awaitSync(db.open(dir.path()));
         benchmark::DoNotOptimize(db.sessions().size());
     }
 }

@@ -1,12 +1,14 @@
+#include "core/await_sync.h"
+#include "core/route/route_names.h"
+#include "data/repositories/settings_repository.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 #include "platform/linux/linux_host.h"
-#include "core/route/route_names.h"
-#include "data/repositories/settings_repository.h"
 #include "platform/linux/portal_color_scheme.h"
 #include "platform/linux/qt_tray_icon.h"
 #include "platform/linux/qt_window_manager.h"
 #include "platform/linux/screen_covers.h"
+#include "platform/linux/single_instance.h"
 #include "platform/method_channel.h"
 #include "services/tray_service.h"
 #include "services/window_service.h"
@@ -18,14 +20,31 @@
 #include "services/sound_service.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <qcoro/qcorotask.h>
-#include "core/await_sync.h"
 
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
+
+namespace {
+
+// A start-up failure goes to stderr and, where there is a screen to show it on, to a dialog.
+int reportStartupFailure(const QString& message) {
+    std::fprintf(stderr, "Kibu could not start: %s\n", message.toLocal8Bit().constData());
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Kibu"),
+                        QStringLiteral("Kibu could not start"), QMessageBox::Ok);
+        box.setInformativeText(message);
+        box.exec();
+    }
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -36,6 +55,17 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     kibu::registerFonts();
 
+    // A second launch hands over to the running Kibu, which shows its window, and ends.
+    kibu::SingleInstance instance(kibu::SingleInstance::defaultDir());
+    switch (instance.claim()) {
+    case kibu::SingleInstance::Role::handedOver:
+        return 0;
+    case kibu::SingleInstance::Role::failed:
+        return reportStartupFailure(instance.error());
+    case kibu::SingleInstance::Role::primary:
+        break;
+    }
+
     // Declared before the registry so that they outlive the services that drive them.
     std::shared_ptr<kibu::QtWindowManager> windowManager;
     std::shared_ptr<kibu::QtTrayIcon> trayIcon;
@@ -43,12 +73,11 @@ int main(int argc, char* argv[]) {
     try {
         kibu::awaitSync(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Kibu could not start: %s\n", error.what());
-        return 1;
+        return reportStartupFailure(QString::fromLocal8Bit(error.what()));
     }
+    kibu::registerLinuxPlatform(locator);
     locator.registerLazySingleton<kibu::ColorSchemeSource>(
         [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });
-    kibu::registerLinuxPlatform(locator);
 
     // The app frame is the one top-level window; it is built hidden and the window service
     // decides when and where it shows.
@@ -63,11 +92,18 @@ int main(int argc, char* argv[]) {
     kibu::awaitSync(locator.get<kibu::WindowService>().init());
     kibu::awaitSync(locator.get<kibu::TrayService>().init());
 
-    // The background services, each started once; none of these starts fails.
+    // The background services, each started once and before the first screen; none of these
+    // starts fails.
     locator.get<kibu::IdleService>().start();
     locator.get<kibu::SoundService>().start();
     locator.get<kibu::MeetingService>().start();
     locator.get<kibu::HeadsUpWatcher>().start();
+
+    // A later launch brings the popover up on the timer page.
+    instance.setActivationHandler([&locator] {
+        auto& windows = locator.get<kibu::WindowService>();
+        windows.showPopover(std::nullopt, kibu::routePath(kibu::RouteName::timer));
+    });
 
     const bool onboarded = locator.get<kibu::SettingsRepository>().load().onboardingDone;
     kibu::awaitSync(locator.get<kibu::WindowService>().showPopover(

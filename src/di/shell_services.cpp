@@ -13,17 +13,35 @@
 #include "services/timer_engine.h"
 #include "services/tray_service.h"
 #include "services/water_prompts.h"
+#include "services/water_reminder_service.h"
 #include "services/window_service.h"
 
 #include <QCoreApplication>
 
 namespace kibu {
+namespace {
+
+// The water reminder's prompts as the window service reads them.
+class ReminderPrompts final : public WaterPrompts {
+public:
+    explicit ReminderPrompts(WaterReminderService& reminder) : reminder_(reminder) {}
+    bool promptOpen() const override { return reminder_.promptOpen(); }
+    Stream<bool>& promptChanges() override { return reminder_.promptChanges(); }
+
+private:
+    WaterReminderService& reminder_;
+};
+
+} // namespace
 
 void registerShellServices(ServiceLocator& sl) {
     using SL = ServiceLocator;
-    // Until the water reminder exists, no water prompt ever opens.
-    if (!sl.isRegistered<WaterPrompts>())
-        sl.registerLazySingleton<WaterPrompts>([](SL&) { return std::make_unique<NoWaterPrompts>(); });
+    // Without a registered water reminder no water prompt ever opens.
+    sl.registerLazySingleton<WaterPrompts>([](SL& s) -> std::unique_ptr<WaterPrompts> {
+        if (s.isRegistered<WaterReminderService>())
+            return std::make_unique<ReminderPrompts>(s.get<WaterReminderService>());
+        return std::make_unique<NoWaterPrompts>();
+    });
     sl.registerLazySingleton<WindowService>([](SL& s) {
         ColorSchemeSource* scheme =
             s.isRegistered<ColorSchemeSource>() ? &s.get<ColorSchemeSource>() : nullptr;

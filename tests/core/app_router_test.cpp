@@ -1,3 +1,4 @@
+#include "core/await_sync.h"
 #include "core/route/app_router.h"
 #include "core/route/route_names.h"
 #include "data/repositories/settings_repository.h"
@@ -192,7 +193,7 @@ TEST(RouteLocationTest, RoundTripsDecodedQueries) {
 TEST(ServiceLocatorRouterTest, GuardReadsTheStoredSettingsOnEachNavigation) {
     test::TempHome home;
     ServiceLocator locator;
-    QCoro::waitFor(setupServiceLocator(locator, {home.filePath(QStringLiteral("preferences.json")),
+    kibu::awaitSync(setupServiceLocator(locator, {home.filePath(QStringLiteral("preferences.json")),
                                                  home.filePath(QStringLiteral("docs"))}));
     AppRouter& router = locator.get<AppRouter>();
     EXPECT_EQ(&router, &locator.get<AppRouter>()) << "one router for the whole run";
@@ -200,7 +201,7 @@ TEST(ServiceLocatorRouterTest, GuardReadsTheStoredSettingsOnEachNavigation) {
     EXPECT_EQ(router.currentPath(), QStringLiteral("/onboarding"));
 
     SettingsRepository& settings = locator.get<SettingsRepository>();
-    QCoro::waitFor(settings.save(settings.load().copyWith({.onboardingDone = true})));
+    kibu::awaitSync(settings.save(settings.load().copyWith({.onboardingDone = true})));
     router.go(QStringLiteral("/settings"));
     EXPECT_EQ(router.currentPath(), QStringLiteral("/settings"));
     router.go(QStringLiteral("/onboarding"));

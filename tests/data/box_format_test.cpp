@@ -1,4 +1,5 @@
 // The bytes of box files: what is written, and how hand-made files open.
+#include "core/await_sync.h"
 #include "box_test_util.h"
 #include "data/sources/local/box_errors.h"
 #include "support/log_capture.h"
@@ -61,9 +62,9 @@ TEST(BoxFrameTest, NonAsciiKeysAreCountedInUtf8Bytes) {
 
 TEST_F(BoxFileTest, WritesFramesInOrderOfThePuts) {
     auto box = openBox(dir.path());
-    runBlocking(box->put(textKey(QStringLiteral("2025-03-07")), QByteArray(120, 'v')));
-    EXPECT_EQ(runBlocking(box->add("first")), 0u);
-    EXPECT_EQ(runBlocking(box->add("second")), 1u);
+    awaitSync(box->put(textKey(QStringLiteral("2025-03-07")), QByteArray(120, 'v')));
+    EXPECT_EQ(awaitSync(box->add("first")), 0u);
+    EXPECT_EQ(awaitSync(box->add("second")), 1u);
     EXPECT_EQ(readFile(path()), textFrame(QStringLiteral("2025-03-07"), QByteArray(120, 'v')) +
                                     intFrame(0, "first") + intFrame(1, "second"));
     EXPECT_EQ(box->endOffset(), readFile(path()).size());
@@ -73,11 +74,11 @@ TEST_F(BoxFileTest, KeysAreOrderedIntegersFirstThenTextByCodeUnit) {
     {
         auto box = openBox(dir.path());
         for (const char* key : {"2025-03-08", "2025-03-07:skipped", "2025-03-07", "2024-12-31"})
-            runBlocking(box->put(textKey(QString::fromLatin1(key)), "v"));
-        runBlocking(box->put(intKey(10), "ten"));
-        runBlocking(box->put(intKey(2), "two"));
+            awaitSync(box->put(textKey(QString::fromLatin1(key)), "v"));
+        awaitSync(box->put(intKey(10), "ten"));
+        awaitSync(box->put(intKey(2), "two"));
         EXPECT_EQ(box->highestIntKey(), 10);
-        EXPECT_EQ(runBlocking(box->add("next")), 11u);
+        EXPECT_EQ(awaitSync(box->add("next")), 11u);
     }
     auto box = openBox(dir.path());
     const std::vector<BoxKey> expected{intKey(2),
@@ -97,8 +98,8 @@ TEST_F(BoxFileTest, EmptyFileOpensEmptyAndCountsIntegerKeysFromZero) {
     auto box = openBox(dir.path());
     EXPECT_EQ(box->size(), 0u);
     EXPECT_EQ(box->highestIntKey(), -1);
-    EXPECT_EQ(runBlocking(box->add("a")), 0u);
-    EXPECT_EQ(runBlocking(box->add("b")), 1u);
+    EXPECT_EQ(awaitSync(box->add("a")), 0u);
+    EXPECT_EQ(awaitSync(box->add("b")), 1u);
 }
 
 TEST_F(BoxFileTest, MissingDirectoryIsCreatedAndNameLowerCased) {
@@ -119,7 +120,7 @@ TEST_F(BoxFileTest, TornTailIsCutBackToTheLastWholeFrame) {
     EXPECT_EQ(readFile(path()), good);
     EXPECT_TRUE(log.lines().contains(QStringLiteral("Box: Recovering corrupted box.")));
     // The next frame goes where the torn one began.
-    EXPECT_EQ(runBlocking(box->add("x")), 1u);
+    EXPECT_EQ(awaitSync(box->add("x")), 1u);
     EXPECT_EQ(readFile(path()), good + intFrame(1, "x"));
 }
 
@@ -195,14 +196,14 @@ TEST_F(BoxFileTest, DeleteFramesRemoveKeysAndCountAsStale) {
     EXPECT_EQ(box->keys(), std::vector<BoxKey>{textKey(QStringLiteral("b"))});
     EXPECT_EQ(box->staleCount(), 2); // deleting a missing key replaces nothing
     EXPECT_EQ(box->highestIntKey(), 3);
-    EXPECT_EQ(runBlocking(box->add("y")), 4u);
+    EXPECT_EQ(awaitSync(box->add("y")), 4u);
 }
 
 TEST_F(BoxFileTest, TwoPutsOfOneKeyLeaveTwoFramesAndOneStaleAfterReopening) {
     {
         auto box = openBox(dir.path());
-        runBlocking(box->put(textKey(QStringLiteral("k")), "old"));
-        runBlocking(box->put(textKey(QStringLiteral("k")), "new"));
+        awaitSync(box->put(textKey(QStringLiteral("k")), "old"));
+        awaitSync(box->put(textKey(QStringLiteral("k")), "new"));
         EXPECT_EQ(box->staleCount(), 1);
     }
     EXPECT_EQ(readFile(path()), textFrame(QStringLiteral("k"), "old") + textFrame(QStringLiteral("k"), "new"));
@@ -234,7 +235,7 @@ TEST_F(BoxFileTest, LeftOverCompactionCopy) {
 
 TEST_F(BoxFileTest, SecondOpenWhileOpenSaysKibuIsAlreadyRunning) {
     auto first = openBox(dir.path());
-    runBlocking(first->add("kept"));
+    awaitSync(first->add("kept"));
     try {
         openBox(dir.path());
         FAIL() << "the second open must fail";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/run_blocking.h"
+#include "core/await_sync.h"
 #include "data/sources/local/box.h"
 #include "data/sources/local/box_errors.h"
 #include "data/sources/local/box_frame.h"
@@ -31,7 +31,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
 
 inline std::unique_ptr<Box> openBox(const QString& dir, const QString& name = QStringLiteral("b"),
                                     BoxIo& io = BoxIo::standard()) {
-    return runBlocking(Box::open(name, dir, io));
+    return awaitSync(Box::open(name, dir, io));
 }
 
 inline QByteArray textFrame(const QString& key, const QByteArray& value) {

@@ -1,4 +1,5 @@
 // Appends that fail, and compaction.
+#include "core/await_sync.h"
 #include "box_test_util.h"
 #include "data/sources/local/box_errors.h"
 
@@ -20,8 +21,8 @@ protected:
 
 TEST_F(BoxWriteTest, FailedAppendLeavesMemoryAndFileAsTheyWereAndReachesTheCaller) {
     auto box = openBox(dir.path(), QStringLiteral("b"), io);
-    runBlocking(box->put(textKey(QStringLiteral("day")), "old"));
-    runBlocking(box->add("zero"));
+    awaitSync(box->put(textKey(QStringLiteral("day")), "old"));
+    awaitSync(box->add("zero"));
     const QByteArray before = readFile(dataPath());
     const auto end = box->endOffset();
 
@@ -38,7 +39,7 @@ TEST_F(BoxWriteTest, FailedAppendLeavesMemoryAndFileAsTheyWereAndReachesTheCalle
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         io.failWriteNumber = io.writes;
-        EXPECT_THROW(runBlocking(c.write()), BoxError);
+        EXPECT_THROW(awaitSync(c.write()), BoxError);
         EXPECT_EQ(box->get(textKey(QStringLiteral("day"))), QByteArray("old"));
         EXPECT_EQ(box->size(), 2u);
         EXPECT_EQ(box->highestIntKey(), 0);
@@ -48,7 +49,7 @@ TEST_F(BoxWriteTest, FailedAppendLeavesMemoryAndFileAsTheyWereAndReachesTheCalle
     }
 
     // The box goes on normally, and a reopen sees exactly the successful writes.
-    EXPECT_EQ(runBlocking(box->add("one")), 1u);
+    EXPECT_EQ(awaitSync(box->add("one")), 1u);
     box.reset();
     auto reopened = openBox(dir.path());
     EXPECT_EQ(reopened->get(textKey(QStringLiteral("day"))), QByteArray("old"));
@@ -63,10 +64,10 @@ TEST_F(BoxWriteTest, CompactionAtThe61stStaleWith100KeysAndThe151stWith1000) {
         auto box = openBox(here.path());
         auto keyOf = [](int i) { return textKey(QStringLiteral("k%1").arg(i, 4, 10, QLatin1Char('0'))); };
         for (int i = 0; i < live; ++i)
-            runBlocking(box->put(keyOf(i), QByteArray::number(i)));
+            awaitSync(box->put(keyOf(i), QByteArray::number(i)));
         int compactedAt = -1;
         for (int stale = 1; stale <= live && compactedAt < 0; ++stale) {
-            runBlocking(box->put(keyOf(stale - 1), "new" + QByteArray::number(stale)));
+            awaitSync(box->put(keyOf(stale - 1), "new" + QByteArray::number(stale)));
             if (box->staleCount() == 0)
                 compactedAt = stale;
         }
@@ -83,7 +84,7 @@ TEST_F(BoxWriteTest, CompactionAtThe61stStaleWith100KeysAndThe151stWith1000) {
         EXPECT_EQ(box->endOffset(), expectedFile.size());
 
         // Writing and reopening after the compaction keep working on the new offsets.
-        runBlocking(box->put(keyOf(live - 1), "last"));
+        awaitSync(box->put(keyOf(live - 1), "last"));
         box.reset();
         auto reopened = openBox(here.path());
         EXPECT_EQ(reopened->size(), std::size_t(live));
@@ -96,7 +97,7 @@ TEST_F(BoxWriteTest, CompactionAtThe61stStaleWith100KeysAndThe151stWith1000) {
 TEST_F(BoxWriteTest, FailedRenameKeepsTheOldFileAndRemovesTheCopy) {
     auto box = openBox(dir.path(), QStringLiteral("b"), io);
     for (int i = 0; i < 10; ++i)
-        runBlocking(box->put(textKey(QStringLiteral("k")), QByteArray::number(i)));
+        awaitSync(box->put(textKey(QStringLiteral("k")), QByteArray::number(i)));
     const QByteArray before = readFile(dataPath());
     io.failRename = true;
     EXPECT_THROW(box->compact(), BoxError);
@@ -106,7 +107,7 @@ TEST_F(BoxWriteTest, FailedRenameKeepsTheOldFileAndRemovesTheCopy) {
 
     // The box still appends to the old file.
     io.failRename = false;
-    runBlocking(box->put(textKey(QStringLiteral("k")), "after"));
+    awaitSync(box->put(textKey(QStringLiteral("k")), "after"));
     box->compact();
     EXPECT_EQ(readFile(dataPath()), textFrame(QStringLiteral("k"), "after"));
 }

@@ -1,3 +1,4 @@
+#include "core/await_sync.h"
 #include "data/repositories/exercise_repository.h"
 #include "data/sources/local/preferences_provider.h"
 
@@ -44,7 +45,7 @@ TEST_F(ExerciseRepositoryTest, PicksDistinctExercisesAndRemembersThemInOrder) {
 TEST_F(ExerciseRepositoryTest, AvoidsTheLastBreaksExercisesWhileEnoughOthersAreEnabled) {
     for (std::uint64_t seed = 0; seed < 50; ++seed) {
         ExerciseRepository repo(*prefs, Random(seed));
-        QCoro::waitFor(prefs->setString(kLast, QStringLiteral("neck_tilts,eye_break")));
+        kibu::awaitSync(prefs->setString(kLast, QStringLiteral("neck_tilts,eye_break")));
         const QStringList picked = ids(repo.pickForBreak(3, {}));
         EXPECT_FALSE(picked.contains(QStringLiteral("neck_tilts"))) << seed;
         EXPECT_FALSE(picked.contains(QStringLiteral("eye_break"))) << seed;
@@ -73,7 +74,7 @@ TEST_F(ExerciseRepositoryTest, SmallSetsAndOddSettings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ExerciseRepository repo(*prefs, Random(7));
-        QCoro::waitFor(prefs->setString(kLast, c.last));
+        kibu::awaitSync(prefs->setString(kLast, c.last));
         const auto picked = repo.pickForBreak(c.count, c.disabled);
         const QStringList got = ids(picked);
         EXPECT_EQ(int(picked.size()), c.size);
@@ -89,7 +90,7 @@ TEST_F(ExerciseRepositoryTest, ShuffleReachesEveryOrder) {
     ExerciseRepository repo(*prefs, Random(3));
     std::map<QString, int> firsts;
     for (int i = 0; i < 200; ++i) {
-        QCoro::waitFor(prefs->setString(kLast, QString()));
+        kibu::awaitSync(prefs->setString(kLast, QString()));
         const auto picked = repo.pickForBreak(9, {});
         ++firsts[picked.front().id];
     }

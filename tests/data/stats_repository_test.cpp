@@ -1,3 +1,4 @@
+#include "core/await_sync.h"
 #include "box_test_util.h"
 #include "data/repositories/stats_repository.h"
 #include "data/sources/local/stats_database.h"
@@ -20,7 +21,7 @@ protected:
     FakeClock clock{LocalDateTime::of(QDate(2025, 3, 7), 9, 0)};
     StatsRepository repo{db, clock};
 
-    void SetUp() override { runBlocking(db.open(dir.path())); }
+    void SetUp() override { awaitSync(db.open(dir.path())); }
 
     static BreakSession session(QDate day, BreakOutcome outcome, int hour = 10,
                                 bool emergency = false, BreakType type = BreakType::scheduled) {
@@ -28,10 +29,10 @@ protected:
         return BreakSession{start, start + minutes(5), outcome, type, emergency};
     }
     void completed(QDate day, int hour = 10) {
-        runBlocking(repo.recordBreak(session(day, BreakOutcome::completed, hour)));
+        awaitSync(repo.recordBreak(session(day, BreakOutcome::completed, hour)));
     }
     void skipped(QDate day, int hour = 10, bool emergency = false) {
-        runBlocking(repo.recordBreak(session(day, BreakOutcome::skipped, hour, emergency)));
+        awaitSync(repo.recordBreak(session(day, BreakOutcome::skipped, hour, emergency)));
     }
 };
 
@@ -45,7 +46,7 @@ TEST_F(StatsRepositoryTest, EmptyStoreReadsAsZeros) {
 
 TEST_F(StatsRepositoryTest, StoresRecordsAsCompactJsonInMemberOrder) {
     const auto start = LocalDateTime::of(QDate(2025, 3, 7), 14, 5, 9, 123456);
-    runBlocking(repo.recordBreak(
+    awaitSync(repo.recordBreak(
         BreakSession{start, start + seconds(300), BreakOutcome::skipped, BreakType::manual, true}));
     EXPECT_EQ(db.sessions().get(intKey(0)),
               QByteArray(R"({"start":"2025-03-07T14:05:09.123456","end":"2025-03-07T14:10:09.123456",)"
@@ -87,10 +88,10 @@ TEST_F(StatsRepositoryTest, StreakLooksAtThePreviousCalendarDay) {
         SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
         QTemporaryDir fresh;
         StatsDatabase store;
-        runBlocking(store.open(fresh.path()));
+        awaitSync(store.open(fresh.path()));
         StatsRepository stats(store, clock);
-        runBlocking(stats.recordBreak(session(c.before, BreakOutcome::completed)));
-        runBlocking(stats.recordBreak(session(c.day, BreakOutcome::completed)));
+        awaitSync(stats.recordBreak(session(c.before, BreakOutcome::completed)));
+        awaitSync(stats.recordBreak(session(c.day, BreakOutcome::completed)));
         EXPECT_EQ(stats.getDailyStats(c.day).streak, c.streak);
     }
 }
@@ -106,7 +107,7 @@ TEST_F(StatsRepositoryTest, ThreeDaysMakeAStreakOfThreeAndADayOfSkipsEndsIt) {
 }
 
 TEST_F(StatsRepositoryTest, CurrentStreakSurvivesUntilTodayIsOver) {
-    runBlocking(db.writeDaily(QStringLiteral("2025-03-06"),
+    awaitSync(db.writeDaily(QStringLiteral("2025-03-06"),
                               DailyStats{.breaksTaken = 2, .streak = 5}.toJson()));
     EXPECT_EQ(repo.currentStreak(), 5);
     completed(QDate(2025, 3, 7));
@@ -118,7 +119,7 @@ TEST_F(StatsRepositoryTest, CurrentStreakSurvivesUntilTodayIsOver) {
 
 TEST_F(StatsRepositoryTest, BreakAcrossMidnightCountsOnTheDayItStarted) {
     const auto start = LocalDateTime::of(QDate(2025, 3, 7), 23, 58);
-    runBlocking(repo.recordBreak(BreakSession{start, start + minutes(5), BreakOutcome::completed,
+    awaitSync(repo.recordBreak(BreakSession{start, start + minutes(5), BreakOutcome::completed,
                                               BreakType::scheduled, false}));
     EXPECT_EQ(repo.getDailyStats(QDate(2025, 3, 7)).breaksTaken, 1);
     EXPECT_EQ(repo.getDailyStats(QDate(2025, 3, 8)), DailyStats{});
@@ -149,17 +150,17 @@ TEST_F(StatsRepositoryTest, LifetimeTotalsSumEveryDay) {
     completed(QDate(2025, 3, 7), 11);
     skipped(QDate(2025, 3, 7), 12);
     for (int i = 0; i < 3; ++i)
-        runBlocking(repo.addFocusMinutes(LocalDateTime::of(QDate(2025, 1, 1), 9, i)));
+        awaitSync(repo.addFocusMinutes(LocalDateTime::of(QDate(2025, 1, 1), 9, i)));
     EXPECT_EQ(repo.lifetimeTotals(), (LifetimeTotals{3, 3}));
 }
 
 TEST_F(StatsRepositoryTest, MissingMembersReadAsZeroAndMissingEmergencyAsFalse) {
-    runBlocking(db.writeDaily(QStringLiteral("2025-03-07"),
+    awaitSync(db.writeDaily(QStringLiteral("2025-03-07"),
                               nlohmann::ordered_json::parse(R"({"breaksTaken":2,"streak":3})")));
     EXPECT_EQ(repo.getToday(), (DailyStats{.breaksTaken = 2, .streak = 3}));
-    runBlocking(db.addSession(nlohmann::ordered_json::parse(
+    awaitSync(db.addSession(nlohmann::ordered_json::parse(
         R"({"start":"2025-03-07T10:00:00.000","end":"2025-03-07T10:05:00.000","outcome":"skipped","type":"away"})")));
-    runBlocking(db.addSession(nlohmann::ordered_json::parse(R"({"start":"2025-03-07T11:00:00.000"})")));
+    awaitSync(db.addSession(nlohmann::ordered_json::parse(R"({"start":"2025-03-07T11:00:00.000"})")));
     const auto sessions = repo.getSessions(QDate(2025, 3, 7));
     ASSERT_EQ(sessions.size(), 1u) << "an incomplete record is left out";
     EXPECT_FALSE(sessions[0].emergency);
@@ -168,12 +169,12 @@ TEST_F(StatsRepositoryTest, MissingMembersReadAsZeroAndMissingEmergencyAsFalse) 
 
 TEST_F(StatsRepositoryTest, ValuesThatAreNotRecordsReadAsEmpty) {
     completed(QDate(2025, 3, 6));
-    runBlocking(db.daily().put(textKey(QStringLiteral("2025-03-07")), "not json"));
-    runBlocking(db.daily().put(textKey(QStringLiteral("2025-03-08")), "[1,2]"));
-    runBlocking(db.sessions().add("{\"start\":"));
-    runBlocking(db.sessions().add(R"({"start":"2025-03-07T10:00:00.000","end":"x",)"
+    awaitSync(db.daily().put(textKey(QStringLiteral("2025-03-07")), "not json"));
+    awaitSync(db.daily().put(textKey(QStringLiteral("2025-03-08")), "[1,2]"));
+    awaitSync(db.sessions().add("{\"start\":"));
+    awaitSync(db.sessions().add(R"({"start":"2025-03-07T10:00:00.000","end":"x",)"
                                   R"("outcome":"completed","type":"scheduled"})"));
-    runBlocking(db.sessions().add(R"({"start":"2025-03-07T10:00:00.000","end":"2025-03-07T10:05:00.000",)"
+    awaitSync(db.sessions().add(R"({"start":"2025-03-07T10:00:00.000","end":"2025-03-07T10:05:00.000",)"
                                   R"("outcome":"done","type":"scheduled"})"));
     EXPECT_EQ(repo.getToday(), DailyStats{});
     EXPECT_EQ(repo.getDailyStats(QDate(2025, 3, 8)), DailyStats{});
@@ -190,7 +191,7 @@ TEST_F(StatsRepositoryTest, FailedSessionWriteLeavesTheDayAloneAndReachesTheCall
     EXPECT_EQ(db.sessions().size(), 1u);
 
     io.failNextWrite();
-    EXPECT_THROW(runBlocking(repo.addFocusMinutes(clock.now())), BoxError);
+    EXPECT_THROW(awaitSync(repo.addFocusMinutes(clock.now())), BoxError);
     EXPECT_EQ(repo.getToday().focusMinutes, 0);
 }
 
@@ -198,21 +199,21 @@ TEST_F(StatsRepositoryTest, FocusMinuteAndFinishedBreakArrivingTogetherBothLand)
     const QDate today(2025, 3, 7);
     auto record = repo.recordBreak(session(today, BreakOutcome::completed));
     auto focus = repo.addFocusMinutes(LocalDateTime::of(today, 10, 5));
-    runBlocking(std::move(record));
-    runBlocking(std::move(focus));
+    awaitSync(std::move(record));
+    awaitSync(std::move(focus));
     EXPECT_EQ(repo.getToday(), (DailyStats{.breaksTaken = 1, .focusMinutes = 1, .streak = 1}));
 }
 
 TEST_F(StatsRepositoryTest, DataSurvivesReopening) {
     completed(QDate(2025, 3, 6));
     completed(QDate(2025, 3, 7));
-    runBlocking(repo.addFocusMinutes(clock.now()));
+    awaitSync(repo.addFocusMinutes(clock.now()));
     StatsDatabase other;
     QTemporaryDir elsewhere;
     // The same files cannot be opened twice at once; copy them and open the copy.
     for (const char* name : {"daily_stats.cask", "break_sessions.cask", "water_entries.cask"})
         QFile::copy(dir.filePath(QString::fromLatin1(name)), elsewhere.filePath(QString::fromLatin1(name)));
-    runBlocking(other.open(elsewhere.path()));
+    awaitSync(other.open(elsewhere.path()));
     StatsRepository reopened(other, clock);
     EXPECT_EQ(reopened.getToday(), (DailyStats{.breaksTaken = 1, .focusMinutes = 1, .streak = 2}));
     EXPECT_EQ(reopened.getSessions(QDate(2025, 3, 6)).size(), 1u);

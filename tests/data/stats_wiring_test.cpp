@@ -1,4 +1,5 @@
 // The stats log behind the timer engine and in the service registry.
+#include "core/await_sync.h"
 #include "box_test_util.h"
 #include "data/repositories/settings_repository.h"
 #include "data/repositories/stats_repository.h"
@@ -32,7 +33,7 @@ protected:
     FakeTimerSource timers;
     TimerEngine engine{settings, stats, clock, timers};
 
-    void SetUp() override { runBlocking(db.open(dir.path())); }
+    void SetUp() override { awaitSync(db.open(dir.path())); }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) {
             clock.advance(seconds(1));
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(ServiceLocatorStatsTest, OpensTheThreeBoxesAndReportsIntoTheStatsRepository) {
     ServiceLocator locator;
-    runBlocking(setupServiceLocator(locator, paths));
+    awaitSync(setupServiceLocator(locator, paths));
     for (const char* name : {"daily_stats", "break_sessions", "water_entries"}) {
         EXPECT_TRUE(QFile::exists(paths.documentsDir + QStringLiteral("/%1.cask").arg(QLatin1String(name))));
     }
@@ -84,7 +85,7 @@ TEST_F(ServiceLocatorStatsTest, OpensTheThreeBoxesAndReportsIntoTheStatsReposito
     EXPECT_EQ(&locator.get<WaterRepository>(), &locator.get<WaterRepository>());
     EXPECT_EQ(locator.get<ExerciseRepository>().pickForBreak(2, {}).size(), 2u);
 
-    runBlocking(locator.get<StatsSink>().addFocusMinutes(LocalDateTime::of(QDate(2025, 3, 7), 9)));
+    awaitSync(locator.get<StatsSink>().addFocusMinutes(LocalDateTime::of(QDate(2025, 3, 7), 9)));
     EXPECT_EQ(locator.get<StatsRepository>().getDailyStats(QDate(2025, 3, 7)).focusMinutes, 1);
 }
 
@@ -97,7 +98,7 @@ TEST_F(ServiceLocatorStatsTest, DamagedFirstFrameStopsStartUpWithARecoverableMes
 
     ServiceLocator locator;
     try {
-        runBlocking(setupServiceLocator(locator, paths));
+        awaitSync(setupServiceLocator(locator, paths));
         FAIL() << "start-up must stop";
     } catch (const BoxDamagedError& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()),
@@ -115,7 +116,7 @@ TEST_F(ServiceLocatorStatsTest, BoxHeldElsewhereStopsStartUpSayingKibuIsRunning)
     auto held = openBox(paths.documentsDir, QStringLiteral("water_entries"));
     ServiceLocator locator;
     try {
-        runBlocking(setupServiceLocator(locator, paths));
+        awaitSync(setupServiceLocator(locator, paths));
         FAIL() << "start-up must stop";
     } catch (const BoxLockedError& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()),
@@ -126,7 +127,7 @@ TEST_F(ServiceLocatorStatsTest, BoxHeldElsewhereStopsStartUpSayingKibuIsRunning)
     // The boxes opened before the failure were let go again.
     held.reset();
     ServiceLocator again;
-    EXPECT_NO_THROW(runBlocking(setupServiceLocator(again, paths)));
+    EXPECT_NO_THROW(awaitSync(setupServiceLocator(again, paths)));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/await_sync.h"
 #include "box_test_util.h"
 #include "data/repositories/water_repository.h"
 #include "data/sources/local/stats_database.h"
@@ -25,7 +26,7 @@ protected:
     const QDate today{2025, 3, 7};
 
     void SetUp() override {
-        runBlocking(db.open(dir.path()));
+        awaitSync(db.open(dir.path()));
         subscription = water.changes().listen([this](std::monostate) { ++signals; });
     }
     int delivered() {
@@ -36,14 +37,14 @@ protected:
     void drinkOn(int back, std::int64_t ml) {
         const auto now = clock.now();
         clock.set(LocalDateTime::of(today.addDays(-back), 12, 0));
-        runBlocking(water.add(ml));
+        awaitSync(water.add(ml));
         clock.set(now);
     }
 };
 
 TEST_F(WaterRepositoryTest, AmountsBelowOneAreRefusedSilently) {
     for (std::int64_t ml : {0, -5}) {
-        EXPECT_EQ(runBlocking(water.add(ml)), std::nullopt);
+        EXPECT_EQ(awaitSync(water.add(ml)), std::nullopt);
     }
     EXPECT_EQ(db.water().size(), 0u);
     EXPECT_EQ(db.water().endOffset(), 0);
@@ -51,9 +52,9 @@ TEST_F(WaterRepositoryTest, AmountsBelowOneAreRefusedSilently) {
 }
 
 TEST_F(WaterRepositoryTest, DrinksOfADayAreOneJsonArrayInTheOrderLogged) {
-    const auto first = runBlocking(water.add(250));
+    const auto first = awaitSync(water.add(250));
     clock.advance(Duration(1'500'250));
-    runBlocking(water.add(250));
+    awaitSync(water.add(250));
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, (WaterEntry{LocalDateTime::of(today, 9, 0), 250}));
     EXPECT_EQ(db.water().get(textKey(QStringLiteral("2025-03-07"))),
@@ -68,43 +69,43 @@ TEST_F(WaterRepositoryTest, DrinksOfADayAreOneJsonArrayInTheOrderLogged) {
 TEST_F(WaterRepositoryTest, TwoDrinksLoggedTogetherBothLand) {
     auto a = water.add(100);
     auto b = water.add(200);
-    runBlocking(std::move(a));
-    runBlocking(std::move(b));
+    awaitSync(std::move(a));
+    awaitSync(std::move(b));
     EXPECT_EQ(water.totalFor(today), 300);
 }
 
 TEST_F(WaterRepositoryTest, UndoRemovesTheLastDrinkAndKeepsAnEmptyDay) {
-    EXPECT_EQ(runBlocking(water.undoLast(today)), std::nullopt);
+    EXPECT_EQ(awaitSync(water.undoLast(today)), std::nullopt);
     EXPECT_EQ(db.water().endOffset(), 0) << "nothing to undo writes nothing";
     EXPECT_EQ(delivered(), 0);
 
-    runBlocking(water.add(300));
+    awaitSync(water.add(300));
     clock.advance(minutes(1));
-    runBlocking(water.add(200));
-    EXPECT_EQ(runBlocking(water.undoLast(today))->ml, 200);
+    awaitSync(water.add(200));
+    EXPECT_EQ(awaitSync(water.undoLast(today))->ml, 200);
     EXPECT_EQ(water.totalFor(today), 300);
-    EXPECT_EQ(runBlocking(water.undoLast(today))->ml, 300);
+    EXPECT_EQ(awaitSync(water.undoLast(today))->ml, 300);
     EXPECT_EQ(db.water().get(textKey(QStringLiteral("2025-03-07"))), QByteArray("[]"));
     EXPECT_EQ(delivered(), 4);
 }
 
 TEST_F(WaterRepositoryTest, SkipsAreCountedAsDecimalTextBesideTheDay) {
-    runBlocking(water.recordSkip());
-    runBlocking(water.recordSkip());
+    awaitSync(water.recordSkip());
+    awaitSync(water.recordSkip());
     EXPECT_EQ(db.water().get(textKey(QStringLiteral("2025-03-07:skipped"))), QByteArray("2"));
     EXPECT_EQ(water.skippedOn(today), 2);
     EXPECT_EQ(water.skippedOn(today.addDays(1)), 0);
     EXPECT_EQ(delivered(), 2);
 
-    runBlocking(db.water().put(textKey(QStringLiteral("2025-03-06:skipped")), "two"));
+    awaitSync(db.water().put(textKey(QStringLiteral("2025-03-06:skipped")), "two"));
     EXPECT_EQ(water.skippedOn(today.addDays(-1)), 0);
 }
 
 TEST_F(WaterRepositoryTest, LifetimeTotalSumsEveryDayAndIgnoresSkipCounts) {
     drinkOn(400, 1000);
     drinkOn(1, 250);
-    runBlocking(water.add(500));
-    runBlocking(water.recordSkip());
+    awaitSync(water.add(500));
+    awaitSync(water.recordSkip());
     int drinks = 0;
     db.readAllWater([&](const nlohmann::ordered_json&) { ++drinks; });
     EXPECT_EQ(drinks, 3);
@@ -123,21 +124,21 @@ TEST_F(WaterRepositoryTest, StreakCountsMetDaysBackFromTodayWhichMayStillBeOpen)
 
 TEST_F(WaterRepositoryTest, StreakStopsAt366Days) {
     for (int back = 0; back < 400; ++back)
-        runBlocking(db.writeWater(WaterRepository::key(today.addDays(-back)),
+        awaitSync(db.writeWater(WaterRepository::key(today.addDays(-back)),
                                   {WaterEntry{LocalDateTime::of(today.addDays(-back), 12), 2000}
                                        .toJson()}));
     EXPECT_EQ(water.currentStreak(2000), 366);
 }
 
 TEST_F(WaterRepositoryTest, FailedWriteReachesTheCallerWithoutASignal) {
-    runBlocking(water.add(250));
+    awaitSync(water.add(250));
     EXPECT_EQ(delivered(), 1);
     io.failNextWrite();
-    EXPECT_THROW(runBlocking(water.add(100)), BoxError);
+    EXPECT_THROW(awaitSync(water.add(100)), BoxError);
     io.failNextWrite();
-    EXPECT_THROW(runBlocking(water.recordSkip()), BoxError);
+    EXPECT_THROW(awaitSync(water.recordSkip()), BoxError);
     io.failNextWrite();
-    EXPECT_THROW(runBlocking(water.undoLast(today)), BoxError);
+    EXPECT_THROW(awaitSync(water.undoLast(today)), BoxError);
     EXPECT_EQ(water.totalFor(today), 250);
     EXPECT_EQ(water.skippedOn(today), 0);
     EXPECT_EQ(delivered(), 1);

@@ -3,7 +3,7 @@
 // operation's number once it has completed, until it is killed. "hold DIR" opens the box, prints
 // "ready" and waits to be killed.
 #include "box_child_ops.h"
-#include "core/run_blocking.h"
+#include "core/await_sync.h"
 #include "data/sources/local/box.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     const QString dir = QString::fromLocal8Bit(argv[2]);
     try {
-        auto box = kibu::runBlocking(kibu::Box::open(QStringLiteral("crash"), dir));
+        auto box = kibu::awaitSync(kibu::Box::open(QStringLiteral("crash"), dir));
         if (mode == "hold") {
             say("ready");
             for (;;)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/run_blocking.h"
+#include "core/await_sync.h"
 #include "data/sources/local/box.h"
 
 #include <map>
@@ -19,9 +19,9 @@ inline void applyOp(Box& box, long op) {
     if (op % 40 == 39)
         box.compact();
     else if (op % 4 == 3)
-        runBlocking(box.put(textKey(QStringLiteral("day-%1").arg(op % 7)), opValue(op)));
+        awaitSync(box.put(textKey(QStringLiteral("day-%1").arg(op % 7)), opValue(op)));
     else
-        runBlocking(box.add(opValue(op)));
+        awaitSync(box.add(opValue(op)));
 }
 
 // The contents a box must hold after operations 0..count-1.

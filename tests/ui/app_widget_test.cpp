@@ -1,3 +1,4 @@
+#include "core/await_sync.h"
 #include "data/repositories/settings_repository.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
@@ -20,7 +21,7 @@ using test::drainEvents;
 class AppWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QCoro::waitFor(
+        kibu::awaitSync(
             setupServiceLocator(locator, {home.filePath(QStringLiteral("preferences.json")),
                                           home.filePath(QStringLiteral("docs"))}));
         locator.registerInstance<ColorSchemeSource>(scheme);
@@ -28,7 +29,7 @@ protected:
 
     void save(SettingsChanges changes) {
         SettingsRepository& settings = locator.get<SettingsRepository>();
-        QCoro::waitFor(settings.save(settings.load().copyWith(changes)));
+        kibu::awaitSync(settings.save(settings.load().copyWith(changes)));
         drainEvents();
     }
 

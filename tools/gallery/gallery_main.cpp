@@ -12,6 +12,8 @@
 #include "presentation/common/option_card.h"
 #include "presentation/common/pill_chip.h"
 #include "presentation/common/pill_choice.h"
+#include "presentation/common/pixel_character/pixel_character.h"
+#include "presentation/common/pixel_character/sprite_gallery.h"
 #include "presentation/common/progress_ring.h"
 #include "presentation/common/segment_dots.h"
 #include "presentation/common/segmented_buttons.h"
@@ -342,10 +344,15 @@ QWidget* popover() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(24, 20, 24, 24);
     column->setSpacing(14);
+    auto* centre = new QWidget;
+    auto* stack = new QVBoxLayout(centre);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(2);
+    stack->addWidget(new PixelCharacter(kibu::SpriteAnimation::typing, 96), 0, Qt::AlignHCenter);
     auto* clock = makeLabel(QStringLiteral("37:30"), TextStyle::bigNumber());
     clock->setAlignment(Qt::AlignCenter);
-    // SPRITE: the character sits in the ring here once it exists.
-    column->addWidget(new ProgressRing(0.25, clock), 0, Qt::AlignHCenter);
+    stack->addWidget(clock);
+    column->addWidget(new ProgressRing(0.25, centre), 0, Qt::AlignHCenter);
     auto* caption =
         makeLabel(QStringLiteral("Focus until your next stretch"), TextStyle::body(), true);
     caption->setAlignment(Qt::AlignCenter);
@@ -469,9 +476,11 @@ int main(int argc, char* argv[]) {
         ++failures;
     }
 
-    // CHARACTER GALLERY: the pixel character's animations, frame by frame, join the pictures
-    // here once the character control exists:
-    // kibu::renderSpriteGallery(outDir);
+    // The character's animations, frame by frame.
+    if (kibu::renderSpriteGallery(outDir) <= 0) {
+        std::fprintf(stderr, "kibu-gallery: could not write the character pictures\n");
+        ++failures;
+    }
 
     return failures == 0 ? 0 : 1;
 }

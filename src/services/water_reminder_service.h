@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/local_date_time.h"
+#include "core/stream.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace kibu {
+
+class Clock;
+class MeetingService;
+class PromptTracker;
+class SettingsRepository;
+class TimerEngine;
+class TimerHandle;
+class TimerSource;
+class WaterLog;
+enum class PromptOutcome;
+
+// Decides when to ask the user to drink: once a water interval has passed and the moment has
+// been quiet for 15 s (working, snoozed or paused by the user; no call, no do-not-disturb).
+// An unanswered prompt closes after 10 minutes and pushes the next one further out.
+class WaterReminderService {
+public:
+    WaterReminderService(TimerEngine& engine, MeetingService& meeting, SettingsRepository& settings,
+                         WaterLog& water, PromptTracker& tracker, const Clock& clock,
+                         TimerSource& timers);
+    ~WaterReminderService();
+
+    // Starts the 1-second tick; a second call does nothing.
+    void start();
+    // One step of the schedule.
+    void tick();
+    // The user logged `ml` from the prompt. Ignored when no prompt is open.
+    QCoro::Task<void> answer(std::int64_t ml);
+    // The user declined the prompt. Ignored when no prompt is open.
+    void skip();
+
+    bool promptOpen() const { return promptOpen_; }
+    Stream<bool>& promptChanges() { return promptChanges_; }
+    // When the next prompt may open; none while reminders are off.
+    std::optional<LocalDateTime> nextDue() const { return nextDue_; }
+
+private:
+    bool isClear() const;
+    void settle(PromptOutcome outcome);
+    void close();
+    void switchOff();
+    void emitOpen();
+    QCoro::Task<void> countSkip();
+
+    TimerEngine& engine_;
+    MeetingService& meeting_;
+    SettingsRepository& settings_;
+    WaterLog& water_;
+    PromptTracker& tracker_;
+    const Clock& clock_;
+    TimerSource& timers_;
+
+    bool promptOpen_ = false;
+    std::optional<LocalDateTime> shownAt_;
+    std::optional<LocalDateTime> nextDue_;
+    std::optional<LocalDateTime> clearSince_;
+    std::unique_ptr<TimerHandle> ticker_;
+    Stream<bool> promptChanges_;
+};
+
+} // namespace kibu

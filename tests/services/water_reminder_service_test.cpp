@@ -1,0 +1,234 @@
+#include "data/repositories/water_log.h"
+#include "services/meeting_service.h"
+#include "services/prompt_tracker.h"
+#include "services/water_reminder_service.h"
+#include "service_fixture.h"
+
+#include <QVariantMap>
+
+#include <stdexcept>
+
+namespace kibu {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FakeWaterLog final : public WaterLog {
+public:
+    std::vector<std::int64_t> drinks;
+    int skips = 0;
+    bool failSkips = false;
+    // What the prompt stream had carried when each write happened.
+    std::function<void()> onWrite;
+    QCoro::Task<void> add(std::int64_t ml) override {
+        if (onWrite)
+            onWrite();
+        if (ml >= 1)
+            drinks.push_back(ml);
+        co_return;
+    }
+    QCoro::Task<void> recordSkip() override {
+        if (onWrite)
+            onWrite();
+        if (failSkips)
+            throw std::runtime_error("disk full");
+        ++skips;
+        co_return;
+    }
+};
+
+class WaterReminderServiceTest : public test::ServiceFixture {
+protected:
+    WaterReminderServiceTest()
+        : meeting(engine, settings, PlatformMediaActivitySource(host), timers)
+        , tracker(*prefs)
+        , service(engine, meeting, settings, water, tracker, clock, timers) {
+        answer(QStringLiteral("kibu/meeting"), [this] { return media; });
+        save({.waterEnabled = true, .waterIntervalMinutes = 30});
+        subscription = service.promptChanges().listen([this](bool open) { carried.push_back(open); });
+        start = clock.now();
+        engine.start(); // working
+    }
+
+    // Moves the clock one second at a time, ticking the service each second.
+    void run(Duration d) {
+        for (auto s = wholeSeconds(d); s > 0; --s) {
+            clock.advance(1s);
+            service.tick();
+        }
+        test::drainEvents();
+    }
+    // Runs until the prompt opens; how long that took.
+    Duration runUntilOpen(Duration limit = 3h) {
+        const LocalDateTime from = clock.now();
+        while (!service.promptOpen() && clock.now() - from < limit) {
+            clock.advance(1s);
+            service.tick();
+        }
+        test::drainEvents();
+        return clock.now() - from;
+    }
+    void callDevices(bool camera) {
+        media = QVariantMap{{"camera", camera}, {"microphone", false}};
+        awaitSync(meeting.check());
+    }
+
+    QVariant media = QVariantMap{};
+    MeetingService meeting;
+    PromptTracker tracker;
+    FakeWaterLog water;
+    WaterReminderService service;
+    Subscription subscription;
+    std::vector<bool> carried;
+    LocalDateTime start;
+};
+
+TEST_F(WaterReminderServiceTest, FirstPromptComesOneIntervalAfterStart) {
+    service.tick(); // schedules
+    EXPECT_EQ(service.nextDue(), start + 30min);
+    run(30min - 1s);
+    EXPECT_FALSE(service.promptOpen());
+    run(1s);
+    EXPECT_TRUE(service.promptOpen());
+    EXPECT_EQ(carried, std::vector<bool>{true});
+}
+
+TEST_F(WaterReminderServiceTest, ABreakAtTheDueTimeDelaysThePromptUntil15QuietSeconds) {
+    service.tick();
+    run(30min - 10s);
+    engine.takeBreakNow();
+    run(5min);
+    EXPECT_FALSE(service.promptOpen()) << "not during a break";
+    engine.skipBreak(); // working again
+    // The next tick sees the quiet moment begin; the prompt opens 15 s after it.
+    run(1s + 14s);
+    EXPECT_FALSE(service.promptOpen());
+    run(1s);
+    EXPECT_TRUE(service.promptOpen());
+}
+
+TEST_F(WaterReminderServiceTest, StatesThatAreNotQuiet) {
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        bool prompts;
+    };
+    const Case cases[] = {
+        {"paused by the user", [&] { engine.pause(); }, true},
+        {"snoozed", [&] { engine.takeBreakNow(); engine.snooze(); }, true},
+        {"away from the desk", [&] { engine.pauseForIdle(400s); }, false},
+        {"stepped away", [&] { engine.stepAway(3600s); }, false},
+        {"idle", [&] { engine.stop(); }, false},
+        {"do-not-disturb", [&] { meeting.setDoNotDisturb(true); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.stop();
+        engine.start();
+        meeting.setDoNotDisturb(false);
+        service.tick();
+        c.enter();
+        EXPECT_EQ(runUntilOpen(2h) < 2h, c.prompts);
+        awaitSync(service.answer(0)); // closes it, if open
+    }
+}
+
+TEST_F(WaterReminderServiceTest, ACallClosesTheOpenPromptWhichReturnsAfterTheCall) {
+    runUntilOpen();
+    callDevices(true);
+    run(1s);
+    EXPECT_FALSE(service.promptOpen());
+    EXPECT_EQ(service.nextDue(), clock.now());
+    run(10min);
+    EXPECT_FALSE(service.promptOpen());
+    callDevices(false);
+    callDevices(false);
+    callDevices(false); // three quiet polls: the call is over
+    ASSERT_FALSE(meeting.status().inCall);
+    // One tick to see the quiet moment begin, then 15 quiet seconds.
+    EXPECT_EQ(runUntilOpen(), 1s + 15s);
+    EXPECT_EQ(tracker.ignoredInARow(PromptKind::water), 0) << "a call is not the user ignoring it";
+    EXPECT_EQ(carried, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(WaterReminderServiceTest, IgnoredPromptsTimeOutAndSpaceTheNextOnesOut) {
+    runUntilOpen();
+    run(599s);
+    EXPECT_TRUE(service.promptOpen());
+    run(1s);
+    EXPECT_FALSE(service.promptOpen());
+    EXPECT_EQ(tracker.ignoredInARow(PromptKind::water), 1);
+    EXPECT_EQ(runUntilOpen(), 45min) << "1.5 intervals after one ignored";
+    run(600s);
+    EXPECT_EQ(runUntilOpen(), 60min) << "2 intervals after two";
+    run(600s);
+    EXPECT_EQ(runUntilOpen(), 60min) << "and still 2 after three";
+    EXPECT_EQ(tracker.ignoredInARow(PromptKind::water), 3);
+
+    service.skip();
+    EXPECT_EQ(tracker.ignoredInARow(PromptKind::water), 0);
+    EXPECT_EQ(runUntilOpen(), 30min) << "an answer or a skip brings back one interval";
+}
+
+TEST_F(WaterReminderServiceTest, AnswerClosesThePromptBeforeTheDrinkIsLogged) {
+    runUntilOpen();
+    run(20s);
+    std::vector<bool> carriedAtWrite;
+    water.onWrite = [&] {
+        test::drainEvents();
+        carriedAtWrite = carried;
+    };
+    const LocalDateTime answeredAt = clock.now();
+    awaitSync(service.answer(250));
+    EXPECT_EQ(carriedAtWrite, (std::vector<bool>{true, false}));
+    EXPECT_EQ(water.drinks, std::vector<std::int64_t>{250});
+    EXPECT_EQ(service.nextDue(), answeredAt + 30min);
+
+    // Late answers and skips, after the prompt closed, change nothing.
+    awaitSync(service.answer(500));
+    service.skip();
+    EXPECT_EQ(water.drinks, std::vector<std::int64_t>{250});
+    EXPECT_EQ(water.skips, 0);
+    EXPECT_EQ(service.nextDue(), answeredAt + 30min);
+}
+
+TEST_F(WaterReminderServiceTest, SkipCountsASkipAndAFailedCountIsLogged) {
+    runUntilOpen();
+    service.skip();
+    test::drainEvents();
+    EXPECT_EQ(water.skips, 1);
+    EXPECT_FALSE(service.promptOpen());
+
+    water.failSkips = true;
+    runUntilOpen();
+    service.skip();
+    test::drainEvents();
+    EXPECT_EQ(log.lines().last(), "WaterReminderService: could not count the skip: disk full");
+}
+
+TEST_F(WaterReminderServiceTest, SwitchingOffClosesThePromptAndForgetsIgnoredOnes) {
+    runUntilOpen();
+    run(600s); // one ignored
+    runUntilOpen();
+    save({.waterEnabled = false});
+    run(1s);
+    EXPECT_FALSE(service.promptOpen());
+    EXPECT_EQ(service.nextDue(), std::nullopt);
+    EXPECT_EQ(tracker.ignoredInARow(PromptKind::water), 0);
+    run(2h);
+    EXPECT_FALSE(service.promptOpen());
+
+    save({.waterEnabled = true});
+    // Scheduled by the first tick that sees reminders on.
+    EXPECT_EQ(runUntilOpen(), 1s + 30min) << "one interval after switching back on";
+}
+
+TEST_F(WaterReminderServiceTest, StartMakesOneSecondTicker) {
+    const int before = timers.activeCount();
+    service.start();
+    service.start();
+    EXPECT_EQ(timers.activeCount(), before + 1);
+}
+
+} // namespace
+} // namespace kibu
