@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QVariantMap>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,10 +20,12 @@ class NoTimers final : public TimerSource {
     struct None final : TimerHandle {};
 
 public:
-    std::unique_ptr<TimerHandle> periodic(std::chrono::milliseconds, std::function<void()>) override {
+    std::unique_ptr<TimerHandle> periodic(std::chrono::milliseconds,
+                                          std::function<void()>) override {
         return std::make_unique<None>();
     }
-    std::unique_ptr<TimerHandle> singleShot(std::chrono::milliseconds, std::function<void()>) override {
+    std::unique_ptr<TimerHandle> singleShot(std::chrono::milliseconds,
+                                            std::function<void()>) override {
         return std::make_unique<None>();
     }
 };
@@ -37,15 +38,17 @@ void BM_MirrorCaptureAndUpdate(benchmark::State& state) {
     MethodChannelRegistry host;
     // The host's real work, answered as if a cover showed the picture at the layout's size.
     auto sent = std::make_shared<int>(0);
-    host.setHandler(QStringLiteral("kibu/screens"), [covers, width, height, sent](MethodCall call) -> QCoro::Task<QVariant> {
-        covers->updateMirror(call.arguments);
-        ++*sent;
-        co_return QVariantMap{{QStringLiteral("width"), width},
-                              {QStringLiteral("height"), height},
-                              {QStringLiteral("shown"), true}};
-    });
+    host.setHandler(QStringLiteral("kibu/screens"),
+                    [covers, width, height, sent](MethodCall call) -> QCoro::Task<QVariant> {
+                        covers->updateMirror(call.arguments);
+                        ++*sent;
+                        co_return QVariantMap{{QStringLiteral("width"), width},
+                                              {QStringLiteral("height"), height},
+                                              {QStringLiteral("shown"), true}};
+                    });
     NoTimers timers;
-    auto* screen = new PlaceholderScreen(QStringLiteral("BreakSessionPage"), QStringLiteral("/break"));
+    auto* screen =
+        new PlaceholderScreen(QStringLiteral("BreakSessionPage"), QStringLiteral("/break"));
     ScreenMirror mirror(screen, host, timers, [] { return 0xFFF7E6u; });
     mirror.resize(width, height);
     mirror.show();

@@ -24,7 +24,8 @@ namespace {
 // The water reminder's prompts as the window service reads them.
 class ReminderPrompts final : public WaterPrompts {
 public:
-    explicit ReminderPrompts(WaterReminderService& reminder) : reminder_(reminder) {}
+    explicit ReminderPrompts(WaterReminderService& reminder)
+        : reminder_(reminder) {}
     bool promptOpen() const override { return reminder_.promptOpen(); }
     Stream<bool>& promptChanges() override { return reminder_.promptChanges(); }
 
@@ -52,10 +53,10 @@ void registerShellServices(ServiceLocator& sl) {
                            s.get<MethodChannelRegistry>(), s.get<Clock>(), scheme});
     });
     sl.registerLazySingleton<TrayService>([](SL& s) {
-        return std::make_unique<TrayService>(
-            s.get<TimerEngine>(), s.get<WindowService>(), s.get<MeetingService>(),
-            s.get<SettingsRepository>(), s.get<TrayIcon>(), s.get<TimerSource>(),
-            [](int code) { QCoreApplication::exit(code); });
+        return std::make_unique<TrayService>(s.get<TimerEngine>(), s.get<WindowService>(),
+                                             s.get<MeetingService>(), s.get<SettingsRepository>(),
+                                             s.get<TrayIcon>(), s.get<TimerSource>(),
+                                             [](int code) { QCoreApplication::exit(code); });
     });
 }
 

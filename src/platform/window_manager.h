@@ -3,7 +3,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
-
 #include <cstdint>
 
 namespace kibu {

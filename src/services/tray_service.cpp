@@ -19,8 +19,7 @@ QString shortClock(Duration d) {
            QStringLiteral("%1").arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-template <class T>
-bool is(const TimerState& state) {
+template <class T> bool is(const TimerState& state) {
     return std::holds_alternative<T>(state);
 }
 

@@ -6,12 +6,10 @@
 #include "platform/tray_icon.h"
 
 #include <QString>
-
-#include <qcoro/qcorotask.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace kibu {
 

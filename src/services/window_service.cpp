@@ -24,7 +24,9 @@ constexpr std::uint32_t kDarkBackground = 0x1E2033;
 // A blur this close before a tray click means the click itself took the focus away.
 constexpr auto kBlurClickWindow = std::chrono::milliseconds(300);
 
-QString root() { return routePath(RouteName::timer); }
+QString root() {
+    return routePath(RouteName::timer);
+}
 
 } // namespace
 
@@ -58,7 +60,8 @@ QCoro::Task<void> WindowService::drainQueue() {
         } catch (const std::exception& error) {
             // No stack trace in C++: the line ends with where it was caught instead.
             logText(QStringLiteral("WindowService task failed: ") +
-                    QString::fromUtf8(error.what()) + QStringLiteral("\n  in the window task queue"));
+                    QString::fromUtf8(error.what()) +
+                    QStringLiteral("\n  in the window task queue"));
         }
     }
     draining_ = false;
@@ -82,7 +85,8 @@ QCoro::Task<void> WindowService::callScreens(QString method) {
     try {
         co_await MethodChannel(platform_.host, kScreens).invokeMethod(method);
     } catch (const PlatformError& error) {
-        logLine("WindowService", method + QStringLiteral(" failed: ") + QString::fromUtf8(error.what()));
+        logLine("WindowService",
+                method + QStringLiteral(" failed: ") + QString::fromUtf8(error.what()));
     } catch (const NoHandlerError& error) {
         logLine("WindowService",
                 method + QStringLiteral(" unavailable: ") + QString::fromUtf8(error.what()));
@@ -155,7 +159,7 @@ QSizeF WindowService::sizeFor(const QString& path, const TimerState& timerState)
         QSizeF size;
     };
     static const Row kSizes[] = {
-        {"/welcome-back", {360, 420}}, {"/catch-up", {360, 420}}, {"/heads-up", {440, 150}},
+        {"/welcome-back", {360, 420}}, {"/catch-up", {360, 420}},  {"/heads-up", {440, 150}},
         {"/water", {360, 190}},        {"/step-away", {360, 480}}, {"/onboarding", {720, 560}},
         {"/settings", {800, 600}},     {"/stats", {840, 640}},     {"/about", {720, 560}},
     };
@@ -163,7 +167,7 @@ QSizeF WindowService::sizeFor(const QString& path, const TimerState& timerState)
         if (path == QLatin1String(row.path))
             return row.size;
     return std::holds_alternative<TimerSteppedAway>(timerState) ? QSizeF(360, 440)
-                                                                 : QSizeF(360, 600);
+                                                                : QSizeF(360, 600);
 }
 
 QSizeF WindowService::sizeFor(const QString& path) const {
@@ -226,7 +230,8 @@ QCoro::Task<void> WindowService::init() {
     window.setPreventClose(true);
     syncBackground();
     lastState_ = timer_.state();
-    routeSubscription_ = router_.changes().listen([this](const RouteLocation&) { onRouteChanged(); });
+    routeSubscription_ =
+        router_.changes().listen([this](const RouteLocation&) { onRouteChanged(); });
     timerSubscription_ = timer_.stream().listen([this](const TimerState& s) { onTimerState(s); });
     waterSubscription_ = water_.promptChanges().listen([this](bool open) { onWaterPrompt(open); });
     co_return;

@@ -8,12 +8,10 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
-
-#include <qcoro/qcorotask.h>
-
 #include <deque>
 #include <functional>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace kibu {
 

@@ -1,12 +1,11 @@
 // The window's own reactions: cards that follow the timer and the water reminder, and the
 // full-screen break cover.
-#include "services/window_service.h"
-
 #include "core/route/app_router.h"
 #include "core/route/route_names.h"
 #include "data/repositories/settings_repository.h"
 #include "services/timer_engine.h"
 #include "services/water_prompts.h"
+#include "services/window_service.h"
 
 #include <cmath>
 
@@ -18,8 +17,7 @@ bool isBreakState(const TimerState& state) {
            std::holds_alternative<TimerBreakComplete>(state);
 }
 
-template <class T>
-bool is(const TimerState& state) {
+template <class T> bool is(const TimerState& state) {
     return std::holds_alternative<T>(state);
 }
 

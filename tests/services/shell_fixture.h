@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/route/app_router.h"
+#include "services/service_fixture.h"
 #include "services/window_service.h"
 #include "support/fake_shell.h"
-#include "services/service_fixture.h"
 
 #include <QVariant>
-
 #include <memory>
 
 namespace kibu::test {
@@ -26,12 +25,13 @@ protected:
 
     // A host that answers every "kibu/screens" method; trayYCorrection gives `correction`.
     void answerScreens() {
-        host.setHandler(QStringLiteral("kibu/screens"), [this](MethodCall call) -> QCoro::Task<QVariant> {
-            screenCalls << call.method;
-            if (call.method == QLatin1String("trayYCorrection"))
-                co_return correction;
-            co_return QVariant();
-        });
+        host.setHandler(QStringLiteral("kibu/screens"),
+                        [this](MethodCall call) -> QCoro::Task<QVariant> {
+                            screenCalls << call.method;
+                            if (call.method == QLatin1String("trayYCorrection"))
+                                co_return correction;
+                            co_return QVariant();
+                        });
     }
 
     // Lets queued stream events and window tasks run to their end.

@@ -1,6 +1,5 @@
-#include "services/shell_fixture.h"
-
 #include "services/meeting_service.h"
+#include "services/shell_fixture.h"
 #include "services/tray_service.h"
 
 #include <gmock/gmock.h>
@@ -73,7 +72,8 @@ TEST_F(TrayServiceTest, TitlesByStateTimerSettingAndDoNotDisturb) {
 }
 
 TEST_F(TrayServiceTest, MenuKeys) {
-    EXPECT_EQ(TrayService::menuKeyFor(TimerWorking{seconds(100)}, false), "TimerWorking-false-false");
+    EXPECT_EQ(TrayService::menuKeyFor(TimerWorking{seconds(100)}, false),
+              "TimerWorking-false-false");
     EXPECT_EQ(TrayService::menuKeyFor(TimerWarning{seconds(0)}, true), "TimerWarning-true-true");
     EXPECT_EQ(TrayService::menuKeyFor(TimerWarning{seconds(5)}, false), "TimerWarning-false-false");
 }
@@ -81,11 +81,11 @@ TEST_F(TrayServiceTest, MenuKeys) {
 TEST_F(TrayServiceTest, MenuHasThirteenEntriesInOrder) {
     const TrayMenu menu = TrayService::buildMenu(TimerIdle{}, true);
     ASSERT_EQ(menu.size(), 13u);
-    const char* keys[] = {"toggle", "pause", "break_now", "", "", "", "dnd", "", "about",
-                          "settings", "stats", "", "quit"};
-    const Type types[] = {Type::normal, Type::normal,    Type::normal,   Type::separator,
+    const char* keys[] = {"toggle", "pause", "break_now", "",      "", "",    "dnd",
+                          "",       "about", "settings",  "stats", "", "quit"};
+    const Type types[] = {Type::normal,  Type::normal,    Type::normal,   Type::separator,
                           Type::submenu, Type::separator, Type::checkbox, Type::separator,
-                          Type::normal, Type::normal,    Type::normal,   Type::separator,
+                          Type::normal,  Type::normal,    Type::normal,   Type::separator,
                           Type::normal};
     for (size_t i = 0; i < menu.size(); ++i) {
         EXPECT_EQ(menu[i].key, QString::fromLatin1(keys[i])) << i;
@@ -175,7 +175,8 @@ TEST_F(TrayServiceTest, MenuActionsDriveTheTimer) {
 }
 
 TEST_F(TrayServiceTest, StepAwayEntries) {
-    const std::pair<const char*, int> cases[] = {{"away_10", 600}, {"away_30", 1800}, {"away_60", 3600}};
+    const std::pair<const char*, int> cases[] = {
+        {"away_10", 600}, {"away_30", 1800}, {"away_60", 3600}};
     for (const auto& [key, secs] : cases) {
         click("toggle");
         click(key);
@@ -187,8 +188,10 @@ TEST_F(TrayServiceTest, StepAwayEntries) {
 }
 
 TEST_F(TrayServiceTest, PageEntriesOpenThePopover) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"about", "/about"}, {"settings", "/settings"}, {"stats", "/stats"}, {"away_custom", "/step-away"}};
+    const std::pair<const char*, const char*> cases[] = {{"about", "/about"},
+                                                         {"settings", "/settings"},
+                                                         {"stats", "/stats"},
+                                                         {"away_custom", "/step-away"}};
     for (const auto& [key, route] : cases) {
         click(key);
         EXPECT_EQ(path(), route);
@@ -234,7 +237,8 @@ TEST_F(TrayServiceTest, IconAnimationsAndTheirPeriods) {
     using std::chrono::milliseconds;
     click("toggle");
     const auto running = timers.activeIntervals();
-    EXPECT_EQ(std::count(running.begin(), running.end(), milliseconds(250)), 1) << "one frame timer";
+    EXPECT_EQ(std::count(running.begin(), running.end(), milliseconds(250)), 1)
+        << "one frame timer";
     tray.icons.clear();
     timers.fire(milliseconds(250));
     timers.fire(milliseconds(250));

@@ -27,13 +27,16 @@ TEST_F(WindowServiceTest, SizesByPathAndTimerState) {
         QSizeF size;
     };
     const Case cases[] = {
-        {"/welcome-back", {360, 420}}, {"/catch-up", {360, 420}}, {"/heads-up", {440, 150}},
-        {"/water", {360, 190}},        {"/step-away", {360, 480}}, {"/onboarding", {720, 560}},
-        {"/settings", {800, 600}},     {"/stats", {840, 640}},     {"/about", {720, 560}},
-        {"/", {360, 600}},             {"/break", {360, 600}},
+        {"/welcome-back", {360, 420}}, {"/catch-up", {360, 420}},
+        {"/heads-up", {440, 150}},     {"/water", {360, 190}},
+        {"/step-away", {360, 480}},    {"/onboarding", {720, 560}},
+        {"/settings", {800, 600}},     {"/stats", {840, 640}},
+        {"/about", {720, 560}},        {"/", {360, 600}},
+        {"/break", {360, 600}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WindowService::sizeFor(QString::fromLatin1(c.path), TimerIdle{}), c.size) << c.path;
+        EXPECT_EQ(WindowService::sizeFor(QString::fromLatin1(c.path), TimerIdle{}), c.size)
+            << c.path;
     const TimerState away = TimerSteppedAway{seconds(600), seconds(600)};
     EXPECT_EQ(WindowService::sizeFor(QStringLiteral("/"), away), QSizeF(360, 440));
     EXPECT_EQ(WindowService::sizeFor(QStringLiteral("/settings"), away), QSizeF(800, 600));

@@ -5,7 +5,6 @@
 #include "services/water_prompts.h"
 
 #include <QStringList>
-
 #include <algorithm>
 #include <stdexcept>
 #include <vector>

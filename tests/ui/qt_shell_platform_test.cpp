@@ -6,15 +6,16 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
-
 #include <gtest/gtest.h>
 
 namespace kibu::test {
 namespace {
 
 TEST(QtTrayIconTest, MenuModelBecomesAQMenu) {
-    TrayMenuItem start{QStringLiteral("start"), TrayMenuItem::Type::normal, QStringLiteral("Start")};
-    TrayMenuItem pause{QStringLiteral("pause"), TrayMenuItem::Type::normal, QStringLiteral("Pause")};
+    TrayMenuItem start{QStringLiteral("start"), TrayMenuItem::Type::normal,
+                       QStringLiteral("Start")};
+    TrayMenuItem pause{QStringLiteral("pause"), TrayMenuItem::Type::normal,
+                       QStringLiteral("Pause")};
     pause.disabled = true;
     TrayMenuItem sep;
     sep.type = TrayMenuItem::Type::separator;
@@ -23,7 +24,8 @@ TEST(QtTrayIconTest, MenuModelBecomesAQMenu) {
     TrayMenuItem away;
     away.type = TrayMenuItem::Type::submenu;
     away.label = QStringLiteral("Step away");
-    away.submenu = {{QStringLiteral("away_10"), TrayMenuItem::Type::normal, QStringLiteral("10 minutes")}};
+    away.submenu = {
+        {QStringLiteral("away_10"), TrayMenuItem::Type::normal, QStringLiteral("10 minutes")}};
 
     QMenu menu;
     QStringList clicked;

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariantMap>
-
 #include <gtest/gtest.h>
 
 namespace kibu::test {
@@ -13,7 +12,8 @@ namespace {
 
 class ScreenCoversTest : public ::testing::Test {
 protected:
-    ScreenCoversTest() : covers(std::make_shared<ScreenCovers>(window)) {
+    ScreenCoversTest()
+        : covers(std::make_shared<ScreenCovers>(window)) {
         registerScreensHandler(host, covers);
     }
     QVariant call(const char* method, QVariant args = {}) {
@@ -21,8 +21,11 @@ protected:
                              .invokeMethod(QString::fromLatin1(method), args));
     }
     static QVariantMap picture(int w, int h, qsizetype bytes) {
-        return {{"pixels", QByteArray(bytes, char(0x7F))}, {"width", w}, {"height", h},
-                {"background", 0x1E2033}, {"video", QVariant()}};
+        return {{"pixels", QByteArray(bytes, char(0x7F))},
+                {"width", w},
+                {"height", h},
+                {"background", 0x1E2033},
+                {"video", QVariant()}};
     }
 
     QWidget window;
@@ -31,7 +34,8 @@ protected:
 };
 
 TEST_F(ScreenCoversTest, UpdateMirrorChecksThePixelCount) {
-    for (qsizetype bytes : {qsizetype(0), qsizetype(4 * 4 * 3 * 4 - 1), qsizetype(4 * 4 * 3 * 4 + 4)})
+    for (qsizetype bytes :
+         {qsizetype(0), qsizetype(4 * 4 * 3 * 4 - 1), qsizetype(4 * 4 * 3 * 4 + 4)})
         EXPECT_THROW(call("updateMirror", picture(4 * 4, 3 * 4, bytes)), PlatformError) << bytes;
     EXPECT_THROW(call("updateMirror", picture(-2, -2, 16)), PlatformError);
     EXPECT_THROW(call("updateMirror", QVariant()), PlatformError);

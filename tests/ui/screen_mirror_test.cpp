@@ -6,10 +6,8 @@
 #include "support/log_capture.h"
 
 #include <QVariantMap>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace kibu::test {
 namespace {
@@ -28,13 +26,14 @@ protected:
         mirror->resize(1280, 800);
         mirror->show();
         drainEvents();
-        host.setHandler(QStringLiteral("kibu/screens"), [this](MethodCall call) -> QCoro::Task<QVariant> {
-            EXPECT_EQ(call.method, "updateMirror");
-            pictures.push_back(call.arguments.toMap());
-            if (fail)
-                throw PlatformError(QStringLiteral("gone"), QStringLiteral("cover closed"));
-            co_return answer;
-        });
+        host.setHandler(
+            QStringLiteral("kibu/screens"), [this](MethodCall call) -> QCoro::Task<QVariant> {
+                EXPECT_EQ(call.method, "updateMirror");
+                pictures.push_back(call.arguments.toMap());
+                if (fail)
+                    throw PlatformError(QStringLiteral("gone"), QStringLiteral("cover closed"));
+                co_return answer;
+            });
     }
 
     void tick(int n = 1) {
@@ -54,7 +53,8 @@ protected:
 };
 
 TEST_F(ScreenMirrorTest, ShowingStartsTheHalfSecondTimer) {
-    EXPECT_EQ(timers.activeIntervals(), std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500)});
+    EXPECT_EQ(timers.activeIntervals(),
+              std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500)});
     mirror.reset();
     EXPECT_EQ(timers.activeCount(), 0);
 }

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
-
 #include <algorithm>
 #include <functional>
 

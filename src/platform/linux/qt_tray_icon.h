@@ -3,7 +3,6 @@
 #include "platform/tray_icon.h"
 
 #include <QObject>
-
 #include <functional>
 #include <memory>
 #include <vector>

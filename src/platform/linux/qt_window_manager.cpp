@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-
 #include <algorithm>
 
 namespace kibu {
@@ -36,10 +35,18 @@ void QtWindowManager::startDragging() {
         window_->windowHandle()->startSystemMove();
 }
 
-bool QtWindowManager::isMaximized() const { return window_ && window_->isMaximized(); }
-void QtWindowManager::maximize() { window_->showMaximized(); }
-void QtWindowManager::unmaximize() { window_->showNormal(); }
-void QtWindowManager::close() { window_->close(); }
+bool QtWindowManager::isMaximized() const {
+    return window_ && window_->isMaximized();
+}
+void QtWindowManager::maximize() {
+    window_->showMaximized();
+}
+void QtWindowManager::unmaximize() {
+    window_->showNormal();
+}
+void QtWindowManager::close() {
+    window_->close();
+}
 
 void QtWindowManager::addListener(WindowListener* listener) {
     if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
@@ -144,7 +151,9 @@ void QtWindowManager::show(bool activate) {
     }
 }
 
-void QtWindowManager::hide() { window_->hide(); }
+void QtWindowManager::hide() {
+    window_->hide();
+}
 
 void QtWindowManager::focus() {
     Qt::WindowFlags next = flags_;
@@ -153,9 +162,15 @@ void QtWindowManager::focus() {
     window_->activateWindow();
 }
 
-bool QtWindowManager::isVisible() const { return window_->isVisible(); }
-bool QtWindowManager::isFocused() const { return window_->isActiveWindow(); }
-bool QtWindowManager::isFullScreen() const { return fullScreen_; }
+bool QtWindowManager::isVisible() const {
+    return window_->isVisible();
+}
+bool QtWindowManager::isFocused() const {
+    return window_->isActiveWindow();
+}
+bool QtWindowManager::isFullScreen() const {
+    return fullScreen_;
+}
 
 void QtWindowManager::setFullScreen(bool on) {
     if (on == fullScreen_)

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
 #include <vector>
 
 namespace kibu {

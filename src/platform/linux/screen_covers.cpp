@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-
 #include <algorithm>
 
 namespace kibu {

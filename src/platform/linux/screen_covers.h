@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QVariant>
 #include <QWidget>
-
 #include <memory>
 #include <vector>
 

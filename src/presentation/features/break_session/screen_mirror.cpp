@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QVariantMap>
-
 #include <algorithm>
 #include <chrono>
 

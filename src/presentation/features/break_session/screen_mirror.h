@@ -2,12 +2,10 @@
 
 #include <QSize>
 #include <QWidget>
-
-#include <qcoro/qcorotask.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <qcoro/qcorotask.h>
 
 namespace kibu {
 
