@@ -18,6 +18,7 @@
 #include "services/idle_service.h"
 #include "services/meeting_service.h"
 #include "services/sound_service.h"
+#include "services/water_reminder_service.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -97,6 +98,7 @@ int main(int argc, char* argv[]) {
     locator.get<kibu::IdleService>().start();
     locator.get<kibu::SoundService>().start();
     locator.get<kibu::MeetingService>().start();
+    locator.get<kibu::WaterReminderService>().start();
     locator.get<kibu::HeadsUpWatcher>().start();
 
     // A later launch brings the popover up on the timer page.

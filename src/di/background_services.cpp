@@ -1,8 +1,10 @@
 #include "di/background_services.h"
 
+#include "core/clock.h"
 #include "core/random.h"
 #include "core/timer_source.h"
 #include "data/repositories/settings_repository.h"
+#include "data/repositories/water_repository.h"
 #include "data/sources/local/preferences_provider.h"
 #include "di/service_locator.h"
 #include "platform/desktop_links.h"
@@ -18,6 +20,7 @@
 #include "services/sound_service.h"
 #include "services/startup_service.h"
 #include "services/timer_engine.h"
+#include "services/water_reminder_service.h"
 
 namespace kibu {
 
@@ -49,6 +52,11 @@ void registerBackgroundServices(ServiceLocator& sl) {
     sl.registerLazySingleton<AppInfoService>([](SL&) { return std::make_unique<AppInfoService>(); });
     sl.registerLazySingleton<ExternalLinks>(
         [](SL& s) { return std::make_unique<ExternalLinks>(s.get<DesktopLinks>()); });
+    sl.registerLazySingleton<WaterReminderService>([](SL& s) {
+        return std::make_unique<WaterReminderService>(
+            s.get<TimerEngine>(), s.get<MeetingService>(), s.get<SettingsRepository>(),
+            s.get<WaterRepository>(), s.get<PromptTracker>(), s.get<Clock>(), s.get<TimerSource>());
+    });
     sl.registerLazySingleton<Greeter>([](SL& s) {
         return std::make_unique<Greeter>(s.get<SettingsRepository>(), Random());
     });

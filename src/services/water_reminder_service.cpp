@@ -4,7 +4,7 @@
 #include "core/log.h"
 #include "core/timer_source.h"
 #include "data/repositories/settings_repository.h"
-#include "data/repositories/water_log.h"
+#include "data/repositories/water_repository.h"
 #include "services/meeting_service.h"
 #include "services/prompt_tracker.h"
 #include "services/timer_engine.h"
@@ -23,7 +23,7 @@ Duration intervalOf(const Settings& settings) { return minutes(settings.waterInt
 } // namespace
 
 WaterReminderService::WaterReminderService(TimerEngine& engine, MeetingService& meeting,
-                                           SettingsRepository& settings, WaterLog& water,
+                                           SettingsRepository& settings, WaterRepository& water,
                                            PromptTracker& tracker, const Clock& clock,
                                            TimerSource& timers)
     : engine_(engine)

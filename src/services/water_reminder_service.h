@@ -18,7 +18,7 @@ class SettingsRepository;
 class TimerEngine;
 class TimerHandle;
 class TimerSource;
-class WaterLog;
+class WaterRepository;
 enum class PromptOutcome;
 
 // Decides when to ask the user to drink: once a water interval has passed and the moment has
@@ -27,7 +27,7 @@ enum class PromptOutcome;
 class WaterReminderService {
 public:
     WaterReminderService(TimerEngine& engine, MeetingService& meeting, SettingsRepository& settings,
-                         WaterLog& water, PromptTracker& tracker, const Clock& clock,
+                         WaterRepository& water, PromptTracker& tracker, const Clock& clock,
                          TimerSource& timers);
     ~WaterReminderService();
 
@@ -56,7 +56,7 @@ private:
     TimerEngine& engine_;
     MeetingService& meeting_;
     SettingsRepository& settings_;
-    WaterLog& water_;
+    WaterRepository& water_;
     PromptTracker& tracker_;
     const Clock& clock_;
     TimerSource& timers_;

@@ -38,7 +38,11 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -e "$home/Documents/water_entries.cask" ] || fail "the boxes were not opened"
-err=$(timeout 20 "${session[@]}" 2>&1 >/dev/null)
+# A launch in the same session hands over to the running Kibu; one from another session (its
+# own runtime folder) reaches the boxes and finds them locked.
+mkdir -m 700 "$home/run2"
+other=("${session[@]/#XDG_RUNTIME_DIR=*/XDG_RUNTIME_DIR=$home/run2}")
+err=$(timeout 20 "${other[@]}" 2>&1 >/dev/null)
 code=$?
 [ "$code" -ne 0 ] || fail "a second Kibu must not start"
 grep -qF "Kibu could not start: Kibu is already running" <<<"$err" || fail "unexpected message: $err"

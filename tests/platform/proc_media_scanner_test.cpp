@@ -1,5 +1,6 @@
 #include "platform/linux/linux_host.h"
 #include "platform/linux/proc_media_scanner.h"
+#include "platform/linux/pulse_capture.h"
 #include "platform/method_channel.h"
 #include "core/await_sync.h"
 
@@ -106,6 +107,47 @@ TEST(LinuxHostTest, ChimeWithoutTheSoundFileAnswersFalse) {
     registerSystemHandler(host, QStringLiteral(":/no/such/chime.wav"));
     MethodChannel channel(host, QStringLiteral("kibu/system"));
     EXPECT_EQ(awaitSync(channel.invokeMethod(QStringLiteral("playChime"))), QVariant(false));
+}
+
+} // namespace
+} // namespace kibu
+
+namespace kibu {
+namespace {
+
+// A stand-in for pactl that prints the given tables.
+QString fakePactl(const QTemporaryDir& dir, const QByteArray& sources, const QByteArray& outputs) {
+    const QString path = dir.filePath(QStringLiteral("pactl"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\ncase \"$3\" in\n  sources) printf '" + sources + "' ;;\n"
+               "  source-outputs) printf '" + outputs + "' ;;\n  *) exit 1 ;;\nesac\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+TEST(PulseCaptureTest, ARecordingFromARealSourceIsTheMicrophone) {
+    QTemporaryDir dir;
+    const QByteArray sources = "50\\talsa_output.pci.monitor\\tPipeWire\\ts16le\\tIDLE\\n"
+                               "51\\tbluez_input.00_11_22\\tPipeWire\\ts16le\\tRUNNING\\n";
+    EXPECT_FALSE(pulseCaptureActive(fakePactl(dir, sources, ""))) << "nobody records";
+    EXPECT_FALSE(pulseCaptureActive(fakePactl(dir, sources, "7\\t50\\t12\\tPipeWire\\tf32le\\n")))
+        << "a level meter on an output's monitor is not a call";
+    EXPECT_TRUE(pulseCaptureActive(fakePactl(dir, sources, "8\\t51\\t12\\tPipeWire\\tf32le\\n")));
+    EXPECT_FALSE(pulseCaptureActive(QString())) << "no pactl";
+    EXPECT_FALSE(pulseCaptureActive(dir.filePath(QStringLiteral("missing"))));
+}
+
+TEST(PulseCaptureTest, MeetingHandlerAsksTheSoundServerWhenAlsaSeesNothing) {
+    FakeProc proc;
+    QTemporaryDir dir;
+    MethodChannelRegistry host;
+    registerMeetingHandler(host, proc.config(),
+                           fakePactl(dir, "3\\tmic\\tx\\ty\\tRUNNING\\n", "1\\t3\\t9\\tx\\ty\\n"));
+    const QVariant reply = awaitSync(
+        MethodChannel(host, QStringLiteral("kibu/meeting")).invokeMethod(QStringLiteral("getMediaActivity")));
+    EXPECT_EQ(reply, QVariant(QVariantMap{{"camera", false}, {"microphone", true}}));
 }
 
 } // namespace

@@ -16,8 +16,8 @@ const QString kAwkwardPaths[] = {
     QStringLiteral("/home/ana/My Apps/Kibu App/kibu"),
     QStringLiteral("/home/o'neil/\"quoted\" dir/kibu"),
     QStringLiteral("/home/ana/100% focus/%f %u %%/kibu"),
-    QStringLiteral("/tmp/a$HOME `id` b\\c\\\\d/kibu"),
-    QStringLiteral("/tmp/tab\there/new\nline/kibu"),
+    QStringLiteral("/opt/a$HOME `id` b\\c\\\\d/kibu"),
+    QStringLiteral("/opt/tab\there/new\nline/kibu"),
 };
 
 TEST(DesktopEntryTest, ExecQuotingRoundTrips) {

@@ -1,9 +1,12 @@
-#include "data/repositories/water_log.h"
+#include "data/box_test_util.h"
+#include "data/repositories/water_repository.h"
+#include "data/sources/local/stats_database.h"
 #include "services/meeting_service.h"
 #include "services/prompt_tracker.h"
 #include "services/water_reminder_service.h"
 #include "service_fixture.h"
 
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <stdexcept>
@@ -13,39 +16,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class FakeWaterLog final : public WaterLog {
-public:
-    std::vector<std::int64_t> drinks;
-    int skips = 0;
-    bool failSkips = false;
-    // What the prompt stream had carried when each write happened.
-    std::function<void()> onWrite;
-    QCoro::Task<void> add(std::int64_t ml) override {
-        if (onWrite)
-            onWrite();
-        if (ml >= 1)
-            drinks.push_back(ml);
-        co_return;
-    }
-    QCoro::Task<void> recordSkip() override {
-        if (onWrite)
-            onWrite();
-        if (failSkips)
-            throw std::runtime_error("disk full");
-        ++skips;
-        co_return;
-    }
-};
-
 class WaterReminderServiceTest : public test::ServiceFixture {
 protected:
     WaterReminderServiceTest()
         : meeting(engine, settings, PlatformMediaActivitySource(host), timers)
         , tracker(*prefs)
+        , water(db, clock)
         , service(engine, meeting, settings, water, tracker, clock, timers) {
+        awaitSync(db.open(dir.path()));
         answer(QStringLiteral("kibu/meeting"), [this] { return media; });
         save({.waterEnabled = true, .waterIntervalMinutes = 30});
-        subscription = service.promptChanges().listen([this](bool open) { carried.push_back(open); });
+        subscription = service.promptChanges().listen([this](bool open) {
+            carried.push_back(open);
+            events << (open ? "open" : "closed");
+        });
+        waterSubscription = water.changes().listen([this](std::monostate) { events << "logged"; });
         start = clock.now();
         engine.start(); // working
     }
@@ -73,12 +58,24 @@ protected:
         awaitSync(meeting.check());
     }
 
+    std::vector<std::int64_t> drinksToday() const {
+        std::vector<std::int64_t> ml;
+        for (const WaterEntry& e : water.entriesFor(clock.now().date()))
+            ml.push_back(e.ml);
+        return ml;
+    }
+
     QVariant media = QVariantMap{};
     MeetingService meeting;
     PromptTracker tracker;
-    FakeWaterLog water;
+    QTemporaryDir dir;
+    test::FailingIo io;
+    StatsDatabase db{io};
+    WaterRepository water;
     WaterReminderService service;
     Subscription subscription;
+    Subscription waterSubscription;
+    QStringList events;
     std::vector<bool> carried;
     LocalDateTime start;
 };
@@ -173,22 +170,19 @@ TEST_F(WaterReminderServiceTest, IgnoredPromptsTimeOutAndSpaceTheNextOnesOut) {
 TEST_F(WaterReminderServiceTest, AnswerClosesThePromptBeforeTheDrinkIsLogged) {
     runUntilOpen();
     run(20s);
-    std::vector<bool> carriedAtWrite;
-    water.onWrite = [&] {
-        test::drainEvents();
-        carriedAtWrite = carried;
-    };
     const LocalDateTime answeredAt = clock.now();
     awaitSync(service.answer(250));
-    EXPECT_EQ(carriedAtWrite, (std::vector<bool>{true, false}));
-    EXPECT_EQ(water.drinks, std::vector<std::int64_t>{250});
+    test::drainEvents();
+    EXPECT_EQ(events, (QStringList{"open", "closed", "logged"}));
+    EXPECT_EQ(drinksToday(), std::vector<std::int64_t>{250});
     EXPECT_EQ(service.nextDue(), answeredAt + 30min);
 
     // Late answers and skips, after the prompt closed, change nothing.
     awaitSync(service.answer(500));
     service.skip();
-    EXPECT_EQ(water.drinks, std::vector<std::int64_t>{250});
-    EXPECT_EQ(water.skips, 0);
+    test::drainEvents();
+    EXPECT_EQ(drinksToday(), std::vector<std::int64_t>{250});
+    EXPECT_EQ(water.skippedOn(clock.now().date()), 0);
     EXPECT_EQ(service.nextDue(), answeredAt + 30min);
 }
 
@@ -196,14 +190,17 @@ TEST_F(WaterReminderServiceTest, SkipCountsASkipAndAFailedCountIsLogged) {
     runUntilOpen();
     service.skip();
     test::drainEvents();
-    EXPECT_EQ(water.skips, 1);
+    EXPECT_EQ(water.skippedOn(clock.now().date()), 1);
     EXPECT_FALSE(service.promptOpen());
 
-    water.failSkips = true;
     runUntilOpen();
+    io.failNextWrite();
     service.skip();
     test::drainEvents();
-    EXPECT_EQ(log.lines().last(), "WaterReminderService: could not count the skip: disk full");
+    EXPECT_FALSE(service.promptOpen()) << "the prompt is settled before the write";
+    ASSERT_FALSE(log.lines().isEmpty());
+    EXPECT_TRUE(log.lines().last().startsWith("WaterReminderService: could not count the skip: "))
+        << log.lines().last().toStdString();
 }
 
 TEST_F(WaterReminderServiceTest, SwitchingOffClosesThePromptAndForgetsIgnoredOnes) {

@@ -4,6 +4,7 @@
 #include "di/service_locator.h"
 #include "platform/linux/chime_player.h"
 #include "platform/linux/mutter_idle_reader.h"
+#include "platform/linux/pulse_capture.h"
 #include "platform/linux/qt_desktop_links.h"
 #include "platform/linux/x11_idle_reader.h"
 #include "platform/linux/xdg_autostart_gateway.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QStandardPaths>
 #include <QVariantMap>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -38,6 +40,8 @@ void requireMethod(const QString& channel, const MethodCall& call, const char* m
 }
 
 } // namespace
+
+QString defaultPactl() { return QStandardPaths::findExecutable(QStringLiteral("pactl")); }
 
 bool registerIdleHandler(MethodChannelRegistry& host) {
     // Under Wayland the X server (XWayland) sees only X clients' input, so its idle time lies.
@@ -71,14 +75,23 @@ bool registerIdleHandler(MethodChannelRegistry& host) {
     return true;
 }
 
-void registerMeetingHandler(MethodChannelRegistry& host, ProcScanConfig config) {
+void registerMeetingHandler(MethodChannelRegistry& host, ProcScanConfig config,
+                            QString pactlPath) {
     if (config.selfPid == 0)
         config.selfPid = pid_t(QCoreApplication::applicationPid());
-    host.setHandler(kMeeting, [config](MethodCall call) -> QCoro::Task<QVariant> {
+    host.setHandler(kMeeting, [config, pactlPath](MethodCall call) -> QCoro::Task<QVariant> {
         requireMethod(kMeeting, call, "getMediaActivity");
         // The scan reads hundreds of small files: off the UI thread, result handed back to it.
-        const ProcScanConfig scanConfig = config;
-        const ProcMediaScan scan = co_await QtConcurrent::run(scanProcForMedia, scanConfig);
+        // Named, not a temporary of the co_await expression: g++ 12 destroys those twice.
+        auto scanAll = [scanConfig = config, pactl = pactlPath] {
+            ProcMediaScan found = scanProcForMedia(scanConfig);
+            // A sound server may record from a source ALSA does not list (Bluetooth).
+            if (!found.microphone)
+                found.microphone = pulseCaptureActive(pactl);
+            return found;
+        };
+        QFuture<ProcMediaScan> running = QtConcurrent::run(std::move(scanAll));
+        const ProcMediaScan scan = co_await running;
         co_return QVariantMap{{QStringLiteral("camera"), scan.camera},
                               {QStringLiteral("microphone"), scan.microphone}};
     });
@@ -95,7 +108,7 @@ void registerSystemHandler(MethodChannelRegistry& host, QString chimeResource) {
 void registerLinuxPlatform(ServiceLocator& locator, LinuxHostOptions options) {
     auto& host = locator.get<MethodChannelRegistry>();
     registerIdleHandler(host);
-    registerMeetingHandler(host, std::move(options.procScan));
+    registerMeetingHandler(host, std::move(options.procScan), std::move(options.pactlPath));
     registerSystemHandler(host, std::move(options.chimeResource));
     locator.registerLazySingleton<LaunchAtLoginGateway>([](ServiceLocator&) {
         return std::make_unique<XdgAutostartGateway>(QStringLiteral("Kibu"),

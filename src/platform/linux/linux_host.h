@@ -9,17 +9,24 @@ namespace kibu {
 class MethodChannelRegistry;
 class ServiceLocator;
 
+// `pactl` from PATH, or empty when it is not installed.
+QString defaultPactl();
+
 // What the Linux host reads; the defaults are the real system's.
 struct LinuxHostOptions {
     ProcScanConfig procScan;
+    // PulseAudio/PipeWire's command-line client; empty: not asked.
+    QString pactlPath = defaultPactl();
     QString chimeResource = QStringLiteral(":/assets/sounds/chime.wav");
 };
 
 // "kibu/idle": X11's screen-saver idle time in an X session, Mutter's IdleMonitor under
 // Wayland, and no handler when neither is there. False when no handler was registered.
 bool registerIdleHandler(MethodChannelRegistry& host);
-// "kibu/meeting": camera and microphone use, scanned from /proc on a worker thread.
-void registerMeetingHandler(MethodChannelRegistry& host, ProcScanConfig config);
+// "kibu/meeting": camera and microphone use, scanned from /proc (and, for the microphone, asked
+// of the sound server through pactl when given) on a worker thread.
+void registerMeetingHandler(MethodChannelRegistry& host, ProcScanConfig config,
+                            QString pactlPath = {});
 // "kibu/system": the chime.
 void registerSystemHandler(MethodChannelRegistry& host, QString chimeResource);
 
