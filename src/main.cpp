@@ -1,9 +1,17 @@
 #include "core/await_sync.h"
+#include "core/route/route_names.h"
+#include "data/repositories/settings_repository.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 #include "platform/linux/linux_host.h"
 #include "platform/linux/portal_color_scheme.h"
+#include "platform/linux/qt_tray_icon.h"
+#include "platform/linux/qt_window_manager.h"
+#include "platform/linux/screen_covers.h"
 #include "platform/linux/single_instance.h"
+#include "platform/method_channel.h"
+#include "services/tray_service.h"
+#include "services/window_service.h"
 #include "presentation/app/app_widget.h"
 #include "presentation/app/fonts.h"
 #include "services/heads_up_watcher.h"
@@ -19,6 +27,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -57,6 +67,9 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    // Declared before the registry so that they outlive the services that drive them.
+    std::shared_ptr<kibu::QtWindowManager> windowManager;
+    std::shared_ptr<kibu::QtTrayIcon> trayIcon;
     kibu::ServiceLocator locator;
     try {
         kibu::awaitSync(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
@@ -67,6 +80,19 @@ int main(int argc, char* argv[]) {
     locator.registerLazySingleton<kibu::ColorSchemeSource>(
         [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });
 
+    // The app frame is the one top-level window; it is built hidden and the window service
+    // decides when and where it shows.
+    kibu::AppWidget appFrame(locator);
+    windowManager = std::make_shared<kibu::QtWindowManager>(appFrame);
+    trayIcon = std::make_shared<kibu::QtTrayIcon>();
+    locator.registerInstance<kibu::WindowManager>(windowManager);
+    locator.registerInstance<kibu::TrayIcon>(trayIcon);
+    kibu::registerScreensHandler(locator.get<kibu::MethodChannelRegistry>(),
+                                 std::make_shared<kibu::ScreenCovers>(appFrame));
+
+    kibu::awaitSync(locator.get<kibu::WindowService>().init());
+    kibu::awaitSync(locator.get<kibu::TrayService>().init());
+
     // The background services, each started once and before the first screen; none of these
     // starts fails.
     locator.get<kibu::IdleService>().start();
@@ -75,7 +101,14 @@ int main(int argc, char* argv[]) {
     locator.get<kibu::WaterReminderService>().start();
     locator.get<kibu::HeadsUpWatcher>().start();
 
-    // The frame is built now and shown by the window service once that exists.
-    kibu::AppWidget appFrame(locator);
+    // A later launch brings the popover up on the timer page.
+    instance.setActivationHandler([&locator] {
+        auto& windows = locator.get<kibu::WindowService>();
+        windows.showPopover(std::nullopt, kibu::routePath(kibu::RouteName::timer));
+    });
+
+    const bool onboarded = locator.get<kibu::SettingsRepository>().load().onboardingDone;
+    kibu::awaitSync(locator.get<kibu::WindowService>().showPopover(
+        std::nullopt, kibu::routePath(onboarded ? kibu::RouteName::timer : kibu::RouteName::onboarding)));
     return QApplication::exec();
 }

@@ -13,7 +13,11 @@ LogSink& sink() {
 } // namespace
 
 void logLine(const char* className, const QString& message) {
-    QString line = QString::fromLatin1(className) + QStringLiteral(": ") + message;
+    logText(QString::fromLatin1(className) + QStringLiteral(": ") + message);
+}
+
+void logText(const QString& text) {
+    QString line = text;
     // One message is one line, whatever the message holds.
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (const auto& s = sink()) {

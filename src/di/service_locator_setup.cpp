@@ -11,6 +11,7 @@
 #include "data/sources/local/preferences_provider.h"
 #include "data/sources/local/stats_database.h"
 #include "di/background_services.h"
+#include "di/shell_services.h"
 #include "services/timer_engine.h"
 
 #include <QDir>
@@ -59,6 +60,7 @@ QCoro::Task<void> setupServiceLocator(ServiceLocator& sl, StoragePaths paths) {
                                              s.get<Clock>(), s.get<TimerSource>());
     });
     registerBackgroundServices(sl);
+    registerShellServices(sl);
 }
 
 } // namespace kibu

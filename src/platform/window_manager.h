@@ -1,9 +1,32 @@
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <cstdint>
+
 namespace kibu {
 
-// The window manager of the app's single top-level window, as far as its title bar needs it.
-// The window service adds the placement and mode operations when it takes the window over.
+// What the window tells its owner. Each handler is called on the UI thread.
+class WindowListener {
+public:
+    virtual ~WindowListener() = default;
+    virtual void onWindowBlur() {}
+    // The close button, while prevent-close is on.
+    virtual void onWindowClose() {}
+    virtual void onWindowLeaveFullScreen() {}
+};
+
+// How the window looks once it is ready to be shown.
+struct WindowOptions {
+    QSizeF size{360, 600};
+    std::uint32_t background = 0xFFF7E6; // 0xRRGGBB
+    bool skipTaskbar = true;
+    bool windowButtonsVisible = false;
+};
+
+// The window manager of the app's single frameless top-level window. Sizes and positions are
+// logical pixels.
 class WindowManager {
 public:
     virtual ~WindowManager() = default;
@@ -15,6 +38,38 @@ public:
     virtual void unmaximize() = 0;
     // Asks for the window to close; the window service decides what closing means.
     virtual void close() = 0;
+
+    // The operations the window service drives. The defaults do nothing, so that a title-bar
+    // fake need not know them.
+    virtual void addListener(WindowListener*) {}
+    virtual void removeListener(WindowListener*) {}
+    // Applies the options: title bar hidden, not full screen, not maximised or minimised,
+    // the size, the background colour and skip-taskbar.
+    virtual void prepare(const WindowOptions&) {}
+    virtual void setPreventClose(bool) {}
+    // The title bar is always hidden; only the window buttons come and go.
+    virtual void setWindowButtonsVisible(bool) {}
+    virtual void setResizable(bool) {}
+    virtual void setAlwaysOnTop(bool) {}
+    virtual void setSize(QSizeF) {}
+    virtual void setPosition(QPointF) {}
+    virtual void setBounds(QRectF) {}
+    virtual QRectF bounds() const { return {}; }
+    // Both on the work area of the screen under the pointer, else of the primary screen.
+    virtual void center() {}
+    virtual void alignTopRight() {}
+    // activate false: shown without taking the focus.
+    virtual void show(bool /*activate*/) {}
+    virtual void hide() {}
+    virtual void focus() {}
+    virtual bool isVisible() const { return false; }
+    virtual bool isFocused() const { return false; }
+    virtual bool isFullScreen() const { return false; }
+    virtual void setFullScreen(bool) {}
+    virtual void setBackgroundColor(std::uint32_t /*rgb*/) {}
+    virtual void setSkipTaskbar(bool) {}
+    // Height of the first display in logical pixels.
+    virtual double firstScreenHeight() const { return 0; }
 };
 
 } // namespace kibu

@@ -44,6 +44,18 @@ public:
         return out;
     }
 
+    // Fires once every running timer of that interval, in creation order.
+    void fire(std::chrono::milliseconds interval) {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            auto entry = entries_[i];
+            if (!entry->active || entry->interval != interval)
+                continue;
+            if (entry->single)
+                entry->active = false;
+            entry->callback();
+        }
+    }
+
     // Fires every running timer once, in creation order.
     void fireAll() {
         for (std::size_t i = 0; i < entries_.size(); ++i) {

@@ -1,6 +1,11 @@
 #include "presentation/app/route_screens.h"
 
+#include "core/timer_source.h"
+#include "di/service_locator.h"
+#include "platform/method_channel.h"
 #include "presentation/app/placeholder_screen.h"
+#include "presentation/features/break_session/screen_mirror.h"
+#include "presentation/theme/app_theme.h"
 
 #include <map>
 
@@ -20,6 +25,19 @@ ScreenBuilder placeholder(const char* name) {
     };
 }
 
+// The break screen inside the mirror that shows it on the other screens.
+ScreenBuilder mirrored(ScreenBuilder inner) {
+    return [inner](const RouteMatch& match, ServiceLocator& locator) -> QWidget* {
+        auto* mirror = new ScreenMirror(inner(match, locator), locator.get<MethodChannelRegistry>(),
+                                        locator.get<TimerSource>(), [] {
+                                            const AppTheme theme =
+                                                AppTheme::installed().value_or(AppTheme::light());
+                                            return std::uint32_t(theme.palette.background);
+                                        });
+        return mirror;
+    };
+}
+
 const std::map<QString, ScreenBuilder>& builders() {
     // Screens replace their placeholder here as they are built.
     static const std::map<QString, ScreenBuilder> table{
@@ -29,7 +47,7 @@ const std::map<QString, ScreenBuilder>& builders() {
         {QStringLiteral("/welcome-back"), placeholder("WelcomeBackPage")},
         {QStringLiteral("/catch-up"), placeholder("CatchUpPage")},
         {QStringLiteral("/water"), placeholder("WaterCardPage")},
-        {QStringLiteral("/break"), placeholder("BreakSessionPage")},
+        {QStringLiteral("/break"), mirrored(placeholder("BreakSessionPage"))},
         {QStringLiteral("/settings"), placeholder("SettingsPage")},
         {QStringLiteral("/stats"), placeholder("StatsPage")},
         {QStringLiteral("/about"), placeholder("AboutPage")},

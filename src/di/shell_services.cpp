@@ -1,0 +1,63 @@
+#include "di/shell_services.h"
+
+#include "core/clock.h"
+#include "core/route/app_router.h"
+#include "core/timer_source.h"
+#include "data/repositories/settings_repository.h"
+#include "di/service_locator.h"
+#include "platform/color_scheme_source.h"
+#include "platform/method_channel.h"
+#include "platform/tray_icon.h"
+#include "platform/window_manager.h"
+#include "services/meeting_service.h"
+#include "services/timer_engine.h"
+#include "services/tray_service.h"
+#include "services/water_prompts.h"
+#include "services/water_reminder_service.h"
+#include "services/window_service.h"
+
+#include <QCoreApplication>
+
+namespace kibu {
+namespace {
+
+// The water reminder's prompts as the window service reads them.
+class ReminderPrompts final : public WaterPrompts {
+public:
+    explicit ReminderPrompts(WaterReminderService& reminder)
+        : reminder_(reminder) {}
+    bool promptOpen() const override { return reminder_.promptOpen(); }
+    Stream<bool>& promptChanges() override { return reminder_.promptChanges(); }
+
+private:
+    WaterReminderService& reminder_;
+};
+
+} // namespace
+
+void registerShellServices(ServiceLocator& sl) {
+    using SL = ServiceLocator;
+    // Without a registered water reminder no water prompt ever opens.
+    sl.registerLazySingleton<WaterPrompts>([](SL& s) -> std::unique_ptr<WaterPrompts> {
+        if (s.isRegistered<WaterReminderService>())
+            return std::make_unique<ReminderPrompts>(s.get<WaterReminderService>());
+        return std::make_unique<NoWaterPrompts>();
+    });
+    sl.registerLazySingleton<WindowService>([](SL& s) {
+        ColorSchemeSource* scheme =
+            s.isRegistered<ColorSchemeSource>() ? &s.get<ColorSchemeSource>() : nullptr;
+        return std::make_unique<WindowService>(
+            s.get<TimerEngine>(), s.get<AppRouter>(), s.get<SettingsRepository>(),
+            s.get<WaterPrompts>(),
+            WindowPlatform{s.get<WindowManager>(), s.get<TrayIcon>(),
+                           s.get<MethodChannelRegistry>(), s.get<Clock>(), scheme});
+    });
+    sl.registerLazySingleton<TrayService>([](SL& s) {
+        return std::make_unique<TrayService>(s.get<TimerEngine>(), s.get<WindowService>(),
+                                             s.get<MeetingService>(), s.get<SettingsRepository>(),
+                                             s.get<TrayIcon>(), s.get<TimerSource>(),
+                                             [](int code) { QCoreApplication::exit(code); });
+    });
+}
+
+} // namespace kibu

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/window_manager.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace kibu {
+
+// The window manager over one frameless top-level QWidget (the app frame).
+class QtWindowManager final : public QObject, public WindowManager {
+public:
+    explicit QtWindowManager(QWidget& window);
+    ~QtWindowManager() override;
+
+    void startDragging() override;
+    bool isMaximized() const override;
+    void maximize() override;
+    void unmaximize() override;
+    void close() override;
+
+    void addListener(WindowListener* listener) override;
+    void removeListener(WindowListener* listener) override;
+    void prepare(const WindowOptions& options) override;
+    void setPreventClose(bool on) override { preventClose_ = on; }
+    void setWindowButtonsVisible(bool visible) override { buttonsVisible_ = visible; }
+    void setResizable(bool on) override;
+    void setAlwaysOnTop(bool on) override;
+    void setSize(QSizeF size) override;
+    void setPosition(QPointF position) override;
+    void setBounds(QRectF bounds) override;
+    QRectF bounds() const override;
+    void center() override;
+    void alignTopRight() override;
+    void show(bool activate) override;
+    void hide() override;
+    void focus() override;
+    bool isVisible() const override;
+    bool isFocused() const override;
+    bool isFullScreen() const override;
+    void setFullScreen(bool on) override;
+    void setBackgroundColor(std::uint32_t rgb) override;
+    void setSkipTaskbar(bool on) override;
+    double firstScreenHeight() const override;
+
+    bool windowButtonsVisible() const { return buttonsVisible_; }
+    bool isResizable() const { return resizable_; }
+    bool isAlwaysOnTop() const { return flags_.testFlag(Qt::WindowStaysOnTopHint); }
+    QColor backgroundColor() const { return background_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyFlags(Qt::WindowFlags flags);
+    void notifyLeaveFullScreen();
+    // The work area of the screen under the pointer, else of the primary screen.
+    QRect workArea() const;
+
+    QPointer<QWidget> window_;
+    std::vector<WindowListener*> listeners_;
+    Qt::WindowFlags flags_;
+    bool preventClose_ = false;
+    bool buttonsVisible_ = false;
+    bool resizable_ = false;
+    bool fullScreen_ = false;
+    QColor background_{0xFF, 0xF7, 0xE6};
+};
+
+} // namespace kibu

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+namespace kibu {
+
+class MethodChannelRegistry;
+
+// A frameless, always-on-top, full-screen window on one screen that paints the latest mirror
+// picture, scaled to fit, over the background colour.
+class ScreenCover : public QWidget {
+public:
+    explicit ScreenCover(QScreen* screen);
+    void setPicture(const QImage& picture, const QColor& background);
+    const QImage& picture() const { return picture_; }
+    QColor background() const { return background_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+    QColor background_{0xFF, 0xF7, 0xE6};
+};
+
+// The Linux side of "kibu/screens": keeps the app window inside its screen's work area and
+// covers every other screen during a break.
+class ScreenCovers {
+public:
+    explicit ScreenCovers(QWidget& appWindow);
+    ~ScreenCovers();
+
+    void clampToScreen();
+    void coverOtherScreens();
+    void uncoverScreens();
+    // Checks and shows a picture; answers {"width", "height", "shown"}. Throws PlatformError
+    // when the arguments do not describe a picture.
+    QVariantMap updateMirror(const QVariant& arguments);
+
+    const std::vector<std::unique_ptr<ScreenCover>>& covers() const { return covers_; }
+
+private:
+    QPointer<QWidget> appWindow_;
+    std::vector<std::unique_ptr<ScreenCover>> covers_;
+    QImage picture_;
+    QColor background_{0xFF, 0xF7, 0xE6};
+};
+
+// Registers "kibu/screens" over covers; the covers object must outlive the registry's use.
+void registerScreensHandler(MethodChannelRegistry& host, std::shared_ptr<ScreenCovers> covers);
+
+} // namespace kibu

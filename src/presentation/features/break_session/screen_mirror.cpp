@@ -1,0 +1,113 @@
+#include "presentation/features/break_session/screen_mirror.h"
+
+#include "core/log.h"
+#include "core/timer_source.h"
+#include "platform/method_channel.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QVariantMap>
+#include <algorithm>
+#include <chrono>
+
+namespace kibu {
+
+ScreenMirror::ScreenMirror(QWidget* child, MethodChannelRegistry& host, TimerSource& timers,
+                           std::function<std::uint32_t()> background, QWidget* parent)
+    : QWidget(parent)
+    , host_(host)
+    , timers_(timers)
+    , background_(std::move(background))
+    , boundary_(new QWidget(this))
+    , child_(child) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(boundary_);
+    auto* inner = new QVBoxLayout(boundary_);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->addWidget(child_);
+}
+
+ScreenMirror::~ScreenMirror() {
+    *alive_ = false;
+}
+
+void ScreenMirror::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!ticker_)
+        ticker_ = timers_.periodic(std::chrono::milliseconds(kTickMs), [this] { send(); });
+}
+
+QCoro::Task<void> ScreenMirror::send() {
+    if (sending_)
+        co_return;
+    if (skipTicks_ > 0) {
+        --skipTicks_;
+        co_return;
+    }
+    const QSize layout = boundary_->size();
+    if (layout.isEmpty() || !boundary_->testAttribute(Qt::WA_WState_Created))
+        co_return; // not laid out yet
+    sending_ = true;
+    const double ratio = std::clamp(std::min(double(targetSize_.width()) / layout.width(),
+                                             double(targetSize_.height()) / layout.height()),
+                                    0.5, 3.0);
+    QImage image(qRound(layout.width() * ratio), qRound(layout.height() * ratio),
+                 QImage::Format_RGBA8888);
+    image.fill(Qt::transparent);
+    {
+        // Scaled by the painter: render() keeps to logical pixels on an image's own ratio.
+        QPainter painter(&image);
+        painter.scale(double(image.width()) / layout.width(),
+                      double(image.height()) / layout.height());
+        boundary_->render(&painter, QPoint(), QRegion(),
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    const int width = image.width();
+    const int height = image.height();
+    // Rows of RGBA8888 are exactly width * 4 bytes: no padding to strip.
+    QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    image = QImage();
+    if (pixels.isEmpty()) {
+        sending_ = false;
+        co_return;
+    }
+    const QVariantMap arguments{
+        {QStringLiteral("pixels"), pixels},
+        {QStringLiteral("width"), width},
+        {QStringLiteral("height"), height},
+        {QStringLiteral("background"), qlonglong(background_() & 0xFFFFFF)},
+        {QStringLiteral("video"), QVariant()},
+    };
+    std::shared_ptr<bool> alive = alive_;
+    try {
+        const QVariant answer = co_await MethodChannel(host_, QStringLiteral("kibu/screens"))
+                                    .invokeMethod(QStringLiteral("updateMirror"), arguments);
+        if (!*alive)
+            co_return;
+        const QVariantMap map = answer.toMap();
+        const double w = map.value(QStringLiteral("width")).toDouble();
+        const double h = map.value(QStringLiteral("height")).toDouble();
+        if (w > 0 && h > 0)
+            targetSize_ = QSize(qRound(w), qRound(h));
+        if (map.value(QStringLiteral("shown")) != QVariant(true))
+            skipTicks_ = kHiddenSkip;
+    } catch (const NoHandlerError&) {
+        if (!*alive)
+            co_return;
+        skipTicks_ = kNoHandlerSkip; // nobody covers the other screens: stop for this break
+    } catch (const PlatformError& error) {
+        logText(QStringLiteral("Break screen mirror failed: ") + QString::fromUtf8(error.what()));
+        if (!*alive)
+            co_return;
+        skipTicks_ = kErrorSkip;
+    } catch (...) {
+        if (*alive)
+            sending_ = false;
+        throw;
+    }
+    sending_ = false;
+}
+
+} // namespace kibu

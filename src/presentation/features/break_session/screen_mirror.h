@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+namespace kibu {
+
+class MethodChannelRegistry;
+class TimerHandle;
+class TimerSource;
+
+// Keeps the covers of the other screens showing the break screen: twice a second it takes a
+// picture of its child and hands the pixels to the native host ("updateMirror"), at the size
+// the host asks for, and backs off while nothing is shown or the host fails.
+class ScreenMirror : public QWidget {
+public:
+    static constexpr int kTickMs = 500;
+    static constexpr int kHiddenSkip = 4;
+    static constexpr int kErrorSkip = 30;
+    static constexpr int kNoHandlerSkip = 1 << 30;
+
+    // background: the palette's background colour as 0xRRGGBB, read at each picture.
+    ScreenMirror(QWidget* child, MethodChannelRegistry& host, TimerSource& timers,
+                 std::function<std::uint32_t()> background, QWidget* parent = nullptr);
+    ~ScreenMirror() override;
+
+    // One tick's work; the periodic timer starts it without waiting.
+    QCoro::Task<void> send();
+
+    QWidget* child() const { return child_; }
+    QWidget* boundary() const { return boundary_; }
+    QSize targetSize() const { return targetSize_; }
+    int skipTicks() const { return skipTicks_; }
+    bool isSending() const { return sending_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    MethodChannelRegistry& host_;
+    TimerSource& timers_;
+    std::function<std::uint32_t()> background_;
+    QWidget* boundary_;
+    QWidget* child_;
+    QSize targetSize_{1280, 800};
+    bool sending_ = false;
+    int skipTicks_ = 0;
+    std::unique_ptr<TimerHandle> ticker_;
+    // Lets a send that outlives the mirror notice it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace kibu

@@ -1,0 +1,197 @@
+// The window's own reactions: cards that follow the timer and the water reminder, and the
+// full-screen break cover.
+#include "core/route/app_router.h"
+#include "core/route/route_names.h"
+#include "data/repositories/settings_repository.h"
+#include "services/timer_engine.h"
+#include "services/water_prompts.h"
+#include "services/window_service.h"
+
+#include <cmath>
+
+namespace kibu {
+namespace {
+
+bool isBreakState(const TimerState& state) {
+    return std::holds_alternative<TimerOnBreak>(state) ||
+           std::holds_alternative<TimerBreakComplete>(state);
+}
+
+template <class T> bool is(const TimerState& state) {
+    return std::holds_alternative<T>(state);
+}
+
+} // namespace
+
+bool WindowService::isFinalMinute(const TimerState& state) {
+    const auto* warning = std::get_if<TimerWarning>(&state);
+    return warning && warning->remaining > Duration::zero();
+}
+
+void WindowService::onTimerState(const TimerState& state) {
+    const TimerState prev = lastState_;
+    lastState_ = state;
+    const bool breakNow = isBreakState(state);
+    if (breakNow != onBreak_) {
+        onBreak_ = breakNow;
+        headsUpShowing_ = false;
+        waterShowing_ = false;
+        waterPending_ = false;
+        if (breakNow)
+            enqueue([this] { return enterBreak(); });
+        else
+            enqueue([this] { return exitBreak(); });
+        return;
+    }
+    if (onBreak_)
+        return;
+    if (is<TimerSteppedAway>(state) != is<TimerSteppedAway>(prev))
+        enqueue([this] { return resizeForState(false); });
+
+    if (is<TimerWelcomeBack>(state) && !is<TimerWelcomeBack>(prev))
+        enqueue([this] { return showWelcomeBack(); });
+    else if (is<TimerWelcomeBack>(prev) && !is<TimerWelcomeBack>(state))
+        enqueue([this] { return leaveCard(); });
+    else if (is<TimerCatchUp>(state) && !is<TimerCatchUp>(prev))
+        enqueue([this] { return showCatchUp(); });
+    else if (is<TimerCatchUp>(prev) && !is<TimerCatchUp>(state))
+        enqueue([this] { return leaveCard(); });
+    // A period of one minute starts inside its final minute: it gets its card at the start.
+    else if (isFinalMinute(state) && (is<TimerWorking>(prev) || is<TimerIdle>(prev)))
+        enqueue([this] { return showHeadsUp(); });
+    else if (headsUpShowing_ && !isFinalMinute(state))
+        enqueue([this] { return dismissHeadsUp(); });
+}
+
+QCoro::Task<void> WindowService::showHeadsUp() {
+    if (!settings_.load().headsUpEnabled)
+        co_return;
+    if (waterShowing_) {
+        // The heads-up card takes the water card's place.
+        waterShowing_ = false;
+    } else if (platform_.window.isVisible()) {
+        if (!mainMode_)
+            co_return; // a card or onboarding is up: no heads-up this time
+        rememberMain();
+        setWindowMode(false);
+    }
+    navigate(QStringLiteral("/heads-up"));
+    platform_.window.setSize(QSizeF(440, 150));
+    platform_.window.alignTopRight();
+    platform_.window.show(/*activate=*/false);
+    headsUpShowing_ = true;
+}
+
+QCoro::Task<void> WindowService::dismissHeadsUp() {
+    if (headsUpShowing_)
+        co_await leaveCard();
+}
+
+QCoro::Task<void> WindowService::showWelcomeBack() {
+    rememberMain();
+    const std::optional<QRectF> rect = co_await trayBounds();
+    co_await showPopover(rect, QStringLiteral("/welcome-back"));
+}
+
+QCoro::Task<void> WindowService::showCatchUp() {
+    rememberMain();
+    const std::optional<QRectF> rect = co_await trayBounds();
+    co_await showPopover(rect, QStringLiteral("/catch-up"));
+}
+
+void WindowService::onWaterPrompt(bool open) {
+    if (open)
+        enqueue([this] { return showWater(); });
+    else
+        enqueue([this] { return hideWater(); });
+}
+
+QCoro::Task<void> WindowService::showWater() {
+    if (!water_.promptOpen() || onBreak_)
+        co_return;
+    if (platform_.window.isVisible()) {
+        if (!mainMode_ || currentPath() != routePath(RouteName::timer)) {
+            waterPending_ = true; // busy: the card waits until the window is free
+            co_return;
+        }
+        rememberMain();
+        setWindowMode(false);
+    }
+    waterPending_ = false;
+    waterShowing_ = true;
+    navigate(QStringLiteral("/water"));
+    const QSizeF size(360, 190);
+    platform_.window.setSize(size);
+    if (const std::optional<QRectF> rect = co_await trayBounds())
+        co_await placeUnder(*rect, size);
+    else
+        platform_.window.alignTopRight();
+    platform_.window.show(/*activate=*/false);
+}
+
+QCoro::Task<void> WindowService::showWaterIfWaiting() {
+    if (!waterPending_)
+        co_return;
+    if (!water_.promptOpen()) {
+        waterPending_ = false;
+        co_return;
+    }
+    co_await showWater();
+}
+
+QCoro::Task<void> WindowService::hideWater() {
+    waterPending_ = false;
+    if (waterShowing_ && !onBreak_)
+        co_await leaveCard();
+}
+
+void WindowService::setWaterHeight(double height) {
+    enqueue([this, height]() -> QCoro::Task<void> {
+        if (currentPath() != QLatin1String("/water"))
+            co_return;
+        const QSizeF size(360, std::ceil(height) + 8);
+        platform_.window.setSize(size);
+        if (const std::optional<QRectF> rect = co_await trayBounds())
+            co_await placeUnder(*rect, size);
+    });
+}
+
+QCoro::Task<void> WindowService::enterBreak() {
+    rememberMain();
+    navigate(QStringLiteral("/break"));
+    if (mainMode_)
+        setWindowMode(false);
+    platform_.window.setResizable(true);
+    platform_.window.setAlwaysOnTop(true);
+    platform_.window.show(/*activate=*/true);
+    co_await callScreens(QStringLiteral("coverOtherScreens"));
+    platform_.window.setFullScreen(true);
+    platform_.window.focus();
+}
+
+QCoro::Task<void> WindowService::exitBreak() {
+    navigate(routePath(RouteName::timer));
+    co_await callScreens(QStringLiteral("uncoverScreens"));
+    if (platform_.window.isFullScreen()) {
+        // The rest follows the window manager's leave-full-screen event.
+        leavingFullScreen_ = true;
+        platform_.window.setFullScreen(false);
+        co_return;
+    }
+    co_await restorePopover();
+}
+
+void WindowService::onWindowLeaveFullScreen() {
+    if (!leavingFullScreen_)
+        return;
+    leavingFullScreen_ = false;
+    enqueue([this] { return restorePopover(); });
+}
+
+QCoro::Task<void> WindowService::restorePopover() {
+    platform_.window.setSize(QSizeF(360, 600));
+    platform_.window.setResizable(false);
+    co_await leaveCard();
+}
+
+} // namespace kibu

@@ -1,0 +1,143 @@
+#include "core/await_sync.h"
+#include "platform/method_channel.h"
+#include "presentation/features/break_session/screen_mirror.h"
+#include "support/events.h"
+#include "support/fake_timer_source.h"
+#include "support/log_capture.h"
+
+#include <QVariantMap>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kibu::test {
+namespace {
+
+// A solid red screen of 1280 x 800 inside the mirror, and a host that keeps every picture.
+class ScreenMirrorTest : public ::testing::Test {
+protected:
+    ScreenMirrorTest() {
+        auto* child = new QWidget;
+        child->setFixedSize(1280, 800);
+        child->setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::red);
+        child->setPalette(palette);
+        mirror = std::make_unique<ScreenMirror>(child, host, timers, [] { return 0x1E2033u; });
+        mirror->resize(1280, 800);
+        mirror->show();
+        drainEvents();
+        host.setHandler(
+            QStringLiteral("kibu/screens"), [this](MethodCall call) -> QCoro::Task<QVariant> {
+                EXPECT_EQ(call.method, "updateMirror");
+                pictures.push_back(call.arguments.toMap());
+                if (fail)
+                    throw PlatformError(QStringLiteral("gone"), QStringLiteral("cover closed"));
+                co_return answer;
+            });
+    }
+
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            awaitSync(mirror->send());
+            drainEvents();
+        }
+    }
+
+    MethodChannelRegistry host;
+    FakeTimerSource timers;
+    std::unique_ptr<ScreenMirror> mirror;
+    std::vector<QVariantMap> pictures;
+    QVariantMap answer{{"width", 1280}, {"height", 800}, {"shown", true}};
+    bool fail = false;
+    LogCapture log;
+};
+
+TEST_F(ScreenMirrorTest, ShowingStartsTheHalfSecondTimer) {
+    EXPECT_EQ(timers.activeIntervals(),
+              std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500)});
+    mirror.reset();
+    EXPECT_EQ(timers.activeCount(), 0);
+}
+
+TEST_F(ScreenMirrorTest, SendsRgbaPixelsOfTheScreenAndTheBackground) {
+    tick();
+    ASSERT_EQ(pictures.size(), 1u);
+    const QVariantMap& p = pictures[0];
+    EXPECT_EQ(p["width"].toInt(), 1280);
+    EXPECT_EQ(p["height"].toInt(), 800);
+    EXPECT_EQ(p["background"].toLongLong(), 0x1E2033);
+    EXPECT_FALSE(p["video"].isValid());
+    const QByteArray bytes = p["pixels"].toByteArray();
+    ASSERT_EQ(bytes.size(), 1280 * 800 * 4);
+    // R, G, B, A order.
+    EXPECT_EQ(quint8(bytes[0]), 255);
+    EXPECT_EQ(quint8(bytes[1]), 0);
+    EXPECT_EQ(quint8(bytes[2]), 0);
+    EXPECT_EQ(quint8(bytes[3]), 255);
+}
+
+TEST_F(ScreenMirrorTest, PicturesAtTheRatioTheHostAsksFor) {
+    answer = {{"width", 2560}, {"height", 1440}, {"shown", true}};
+    tick(2);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[1]["width"].toInt(), 2304);
+    EXPECT_EQ(pictures[1]["height"].toInt(), 1440);
+    EXPECT_EQ(pictures[1]["pixels"].toByteArray().size(), 2304 * 1440 * 4);
+
+    answer = {{"width", 0}, {"height", 5000}, {"shown", true}};
+    tick(2);
+    EXPECT_EQ(mirror->targetSize(), QSize(2560, 1440)) << "a zero answer keeps the last size";
+
+    answer = {{"width", 100}, {"height", 100}, {"shown", true}};
+    tick(2);
+    EXPECT_EQ(pictures.back()["width"].toInt(), 640) << "never below half the layout size";
+}
+
+TEST_F(ScreenMirrorTest, ThePictureIsTheWholeScreenScaled) {
+    // A blue right half on the red screen; a host that wants half the size.
+    auto* right = new QWidget(mirror->child());
+    right->setGeometry(640, 0, 640, 800);
+    right->setAutoFillBackground(true);
+    QPalette blue;
+    blue.setColor(QPalette::Window, Qt::blue);
+    right->setPalette(blue);
+    right->show();
+    answer = {{"width", 640}, {"height", 400}, {"shown", true}};
+    tick(2);
+    const QVariantMap& p = pictures.back();
+    ASSERT_EQ(p["width"].toInt(), 640);
+    const QImage image(reinterpret_cast<const uchar*>(p["pixels"].toByteArray().constData()), 640,
+                       400, 640 * 4, QImage::Format_RGBA8888);
+    EXPECT_EQ(image.pixelColor(100, 200), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(300, 200), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(340, 200), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(600, 390), QColor(Qt::blue));
+}
+
+TEST_F(ScreenMirrorTest, BacksOffFourTicksWhileNothingIsShown) {
+    answer["shown"] = false;
+    tick(10);
+    EXPECT_EQ(pictures.size(), 2u) << "ticks 1 and 6 send; 2-5 and 7-10 pass";
+}
+
+TEST_F(ScreenMirrorTest, StopsForTheBreakWithoutAHandler) {
+    host.setHandler(QStringLiteral("kibu/screens"), {});
+    tick();
+    EXPECT_EQ(mirror->skipTicks(), 1 << 30);
+    EXPECT_TRUE(log.lines().isEmpty());
+}
+
+TEST_F(ScreenMirrorTest, PausesThirtyTicksAfterAHostError) {
+    fail = true;
+    tick();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(log.lines(), QStringList{"Break screen mirror failed: gone: cover closed"});
+    fail = false;
+    tick(30);
+    EXPECT_EQ(pictures.size(), 1u);
+    tick();
+    EXPECT_EQ(pictures.size(), 2u);
+}
+
+} // namespace
+} // namespace kibu::test
