@@ -12,6 +12,7 @@
 #include "data/sources/local/stats_database.h"
 #include "di/background_services.h"
 #include "di/shell_services.h"
+#include "di/view_models.h"
 #include "services/timer_engine.h"
 
 #include <QDir>
@@ -61,6 +62,7 @@ QCoro::Task<void> setupServiceLocator(ServiceLocator& sl, StoragePaths paths) {
     });
     registerBackgroundServices(sl);
     registerShellServices(sl);
+    registerViewModels(sl);
 }
 
 } // namespace kibu
