@@ -101,8 +101,9 @@ TEST_F(AccessibilityTest, EveryControlOfTheGalleryHasItsNameRoleAndCheckedState)
         const Node& node = only(QString::fromUtf8(e.name), e.role);
         EXPECT_EQ(node.checkable, e.checkable);
         EXPECT_EQ(node.checked, e.checked);
-        if (e.description)
+        if (e.description) {
             EXPECT_EQ(node.description, QString::fromUtf8(e.description));
+        }
     }
     // A card reads as one button: its title and text are not repeated as lines of their own.
     EXPECT_EQ(nodes.count(QStringLiteral("Snooze once, skip after most of the break.")), 0u);
