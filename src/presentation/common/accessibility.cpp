@@ -44,6 +44,11 @@ public:
 
     QString text(QAccessible::Text t) const override {
         QString own = QAccessibleWidget::text(t);
+        // Qt falls back to the tooltip for the description; where that only repeats the name
+        // (an icon button), a screen reader would say it twice.
+        if (t == QAccessible::Description && !own.isEmpty() &&
+            widget()->accessibleDescription().isEmpty() && own == text(QAccessible::Name))
+            return QString();
         if (!own.isEmpty())
             return own;
         if (auto* card = qobject_cast<OptionCard*>(widget())) {
@@ -143,6 +148,11 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     }();
     Q_UNUSED(installed);
     widget->setProperty(kRoleProperty, int(role));
+    // Qt caches one interface per object, and a button's own constructor (setText, setChecked)
+    // may already have made the stock one while accessibility is on: replace it with ours.
+    if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+        cached && !dynamic_cast<RoleAccessible*>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
 
 void installKeyboardFocusMarker() {

@@ -1,5 +1,6 @@
 #include "presentation/common/icon_button.h"
 
+#include "presentation/common/accessibility.h"
 #include "presentation/theme/app_theme.h"
 
 #include <QFocusEvent>
@@ -13,6 +14,7 @@ IconButton::IconButton(Icon icon, const QString& tooltip, QWidget* parent)
     , icon_(icon) {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
+    setAccessibleRole(this, QAccessible::Button);
     setFixedSize(kSize, kSize);
     setCursor(Qt::PointingHandCursor);
     // Title-bar buttons stay out of the tab chain, as window buttons do.
