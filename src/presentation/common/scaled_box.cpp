@@ -84,6 +84,8 @@ ScaledBox::ScaledBox(QWidget* content, QWidget* parent)
     inner->addWidget(content_);
     proxy_ = scene_->addWidget(holder);
     content_->installEventFilter(this);
+    // A content without a layout of its own (a label) asks for a new size through its parent.
+    holder->installEventFilter(this);
 
     // A bare, transparent window onto the scene: no frame, no scroll bars, the top-left corner
     // fixed. Pixmaps are not smoothed, so pixel art stays sharp when magnified.
@@ -107,6 +109,8 @@ ScaledBox::ScaledBox(QWidget* content, QWidget* parent)
 
 ScaledBox::~ScaledBox() {
     content_->removeEventFilter(this);
+    if (QWidget* holder = content_->parentWidget())
+        holder->removeEventFilter(this);
 }
 
 void ScaledBox::relayout() {
@@ -130,7 +134,8 @@ void ScaledBox::resizeEvent(QResizeEvent* event) {
 
 bool ScaledBox::eventFilter(QObject* watched, QEvent* event) {
     // The content asks for another size: the box's own hint and the factor may change.
-    if (watched == content_ && event->type() == QEvent::LayoutRequest) {
+    if ((watched == content_ || watched == content_->parentWidget()) &&
+        event->type() == QEvent::LayoutRequest) {
         updateGeometry();
         relayout();
     }
