@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace kibu {
@@ -18,6 +19,26 @@ void recordAlerts(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Alert)
         if (QAccessibleInterface* i = event->accessibleInterface())
             alerts.push_back(i->text(QAccessible::Name));
+}
+
+// QAccessible::setActive only notifies observers: events reach an update handler only while
+// the platform's accessibility is on, which the offscreen platform never turns on by itself
+// (a screen reader does, on a desktop). Turn it on through Qt's exported platform API, whose
+// headers are not installed.
+void setPlatformAccessibilityActive(bool active) {
+    using AccessibilityOf = void* (*)(const void*);
+    using SetActive = void (*)(void*, bool);
+    auto** integration = static_cast<void**>(
+        dlsym(RTLD_DEFAULT, "_ZN22QGuiApplicationPrivate20platform_integrationE"));
+    auto accessibilityOf = reinterpret_cast<AccessibilityOf>(
+        dlsym(RTLD_DEFAULT, "_ZNK20QPlatformIntegration13accessibilityEv"));
+    auto setActive =
+        reinterpret_cast<SetActive>(dlsym(RTLD_DEFAULT, "_ZN22QPlatformAccessibility9setActiveEb"));
+    ASSERT_TRUE(integration && *integration && accessibilityOf && setActive);
+    void* accessibility = accessibilityOf(*integration);
+    ASSERT_NE(accessibility, nullptr);
+    setActive(accessibility, active);
+    ASSERT_EQ(QAccessible::isActive(), active);
 }
 
 void wait(int ms) {
@@ -37,8 +58,9 @@ TEST(TransientMessageTest, AnyScreenReachesTheFramesOneMessageWhichAnnouncesItse
 
     alerts.clear();
     QAccessible::installUpdateHandler(recordAlerts);
-    QAccessible::setActive(true);
+    setPlatformAccessibilityActive(true);
     TransientMessage* used = TransientMessage::post(deep, QStringLiteral("Link copied"), 80);
+    setPlatformAccessibilityActive(false);
     QAccessible::installUpdateHandler(nullptr);
 
     EXPECT_EQ(used, message);
