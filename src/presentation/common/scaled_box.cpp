@@ -56,12 +56,74 @@ public:
     }
 };
 
+// A control inside a box, as Qt's own interface presents it, but with the place and size it
+// has on screen: Qt reports a widget's own size, not the magnified one a reader's highlight or
+// a magnifier must follow.
+class ScaledContentAccessible : public QAccessibleInterface {
+public:
+    ScaledContentAccessible(QWidget* widget, QAccessibleInterface* stock)
+        : widget_(widget)
+        , stock_(QAccessible::uniqueId(stock)) {}
+    ~ScaledContentAccessible() override { QAccessible::deleteAccessibleInterface(stock_); }
+
+    bool isValid() const override { return widget_ && stock() && stock()->isValid(); }
+    QObject* object() const override { return widget_; }
+    QWindow* window() const override { return stock()->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return stock()->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return stock()->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return stock()->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return stock()->parent(); }
+    QAccessibleInterface* child(int index) const override { return stock()->child(index); }
+    int childCount() const override { return stock()->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return stock()->indexOfChild(child);
+    }
+    QString text(QAccessible::Text t) const override { return stock()->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { stock()->setText(t, text); }
+    QAccessible::Role role() const override { return stock()->role(); }
+    QAccessible::State state() const override { return stock()->state(); }
+    QColor foregroundColor() const override { return stock()->foregroundColor(); }
+    QColor backgroundColor() const override { return stock()->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return stock()->interface_cast(type);
+    }
+    QRect rect() const override {
+        if (!widget_ || !widget_->isVisible())
+            return {};
+        const QPointF topLeft = widget_->mapToGlobal(QPointF(0, 0));
+        const QPointF bottomRight =
+            widget_->mapToGlobal(QPointF(widget_->width(), widget_->height()));
+        return QRectF(topLeft, bottomRight).toAlignedRect();
+    }
+
+private:
+    QAccessibleInterface* stock() const { return QAccessible::accessibleInterface(stock_); }
+
+    QPointer<QWidget> widget_;
+    QAccessible::Id stock_;
+};
+
+bool creatingStock = false;
+
 QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
+    if (creatingStock)
+        return nullptr;
     if (auto* box = qobject_cast<ScaledBox*>(object))
         return new ScaledBoxAccessible(box);
     if (auto* holder = dynamic_cast<ScaledHolder*>(object))
         return new ScaledHolderAccessible(holder);
-    return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !dynamic_cast<ScaledHolder*>(widget->window()))
+        return nullptr;
+    // Qt's own interface for it, made by the other factories; ours then takes its place as the
+    // one Qt hands out for the widget and keeps the stock one by its id.
+    creatingStock = true;
+    QAccessibleInterface* stock = QAccessible::queryAccessibleInterface(widget);
+    creatingStock = false;
+    return stock ? new ScaledContentAccessible(widget, stock) : nullptr;
 }
 
 } // namespace
@@ -84,6 +146,14 @@ ScaledBox::ScaledBox(QWidget* content, QWidget* parent)
     inner->addWidget(content_);
     proxy_ = scene_->addWidget(holder);
     content_->installEventFilter(this);
+    // Qt may already hold its own interfaces for the content's widgets (made while they were
+    // built): drop them, so that readers get the ones that know the magnified size.
+    QList<QWidget*> widgets = content_->findChildren<QWidget*>();
+    widgets.prepend(content_);
+    for (QWidget* w : widgets)
+        if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(w);
+            cached && !dynamic_cast<ScaledContentAccessible*>(cached))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
     // A content without a layout of its own (a label) asks for a new size through its parent.
     holder->installEventFilter(this);
 
