@@ -114,7 +114,11 @@ QWidget* inputsSheet() {
     bad->setRange(50, 2000, QStringLiteral("Enter 50 to 2000"));
     bad->setText(QStringLiteral("20"));
     bad->setFixedWidth(150);
-    column->addWidget(row({good, bad}));
+    // Fields side by side line up by their boxes; an error line grows one downwards.
+    auto* fields = row({good, bad});
+    for (QWidget* field : {static_cast<QWidget*>(good), static_cast<QWidget*>(bad)})
+        fields->layout()->setAlignment(field, Qt::AlignTop);
+    column->addWidget(fields);
     column->addWidget(heading(QStringLiteral("ValueSlider")));
     column->addWidget(new ValueSlider(
         10, 90, 5, 60, [](int v) { return QStringLiteral("%1%").arg(v); },
