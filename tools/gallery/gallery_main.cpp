@@ -22,6 +22,7 @@
 #include "presentation/common/window_frame.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
+#include "toolkit_sheets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -473,6 +474,11 @@ int main(int argc, char* argv[]) {
 
     if (!kibu::renderAppFrames(outDir)) {
         std::fprintf(stderr, "kibu-gallery: could not write the app frame pictures\n");
+        ++failures;
+    }
+
+    if (!kibu::renderToolkitSheets(outDir)) {
+        std::fprintf(stderr, "kibu-gallery: could not write the toolkit pictures\n");
         ++failures;
     }
 
