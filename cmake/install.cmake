@@ -36,6 +36,8 @@ if(KIBU_GZIP)
             > "${KIBU_PACKAGING_OUT}/changelog.Debian.gz"
     DEPENDS "${KIBU_PACKAGING_OUT}/changelog.Debian")
   add_custom_target(kibu_changelog ALL DEPENDS "${KIBU_PACKAGING_OUT}/changelog.Debian.gz")
+  # Installing Kibu needs it, also when only the program was built.
+  add_dependencies(kibu kibu_changelog)
   install(FILES "${KIBU_PACKAGING_OUT}/changelog.Debian.gz"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/kibu")
 endif()

@@ -16,7 +16,8 @@ echo "built $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "the dependencies were not read from the binary"
-dpkg-deb -c "$deb" | grep -q './usr/share/applications/app.kibu.Kibu.desktop' || fail "no menu entry in the package"
+dpkg-deb -c "$deb" >"$out/contents.txt"
+grep -q './usr/share/applications/app.kibu.Kibu.desktop' "$out/contents.txt" || fail "no menu entry in the package"
 
 lintian --no-tag-display-limit "$deb" >"$out/lintian.txt" 2>&1 || true
 cat "$out/lintian.txt"

@@ -94,9 +94,13 @@ inner() {
   ! grep -q "no system tray found" "$KIBU_E2E_SHOTS/kibu.log" || fail "kibu found no tray" || return 1
 
   # Where the panel draws it: the panel's only plugin, at its left end.
-  local panelwin x y w h
-  panelwin=$(xdotool search --class xfce4-panel | head -n1)
-  eval "$(xdotool getwindowgeometry --shell "$panelwin" | sed 's/^/local /')"
+  local panelwin="" x y w X=0 Y=0 WIDTH=0 HEIGHT=0
+  for w in $(xdotool search --onlyvisible --class xfce4-panel 2>/dev/null || true); do
+    read -r x y width height < <(xdotool getwindowgeometry --shell "$w" | awk -F= '
+      /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2} END {print x, y, w, h}')
+    if ((width > WIDTH)); then panelwin=$w X=$x Y=$y WIDTH=$width HEIGHT=$height; fi
+  done
+  [[ -n $panelwin ]] || fail "no panel window" || return 1
   x=$((X + 15)) y=$((Y + HEIGHT / 2))
   "$KIBU_E2E_SESSION" shot "$KIBU_E2E_SHOTS/1-panel.png" "400x${HEIGHT}+${X}+${Y}"
   echo "panel at $X,$Y ${WIDTH}x${HEIGHT}; icon clicked at $x,$y"
