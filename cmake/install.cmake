@@ -47,11 +47,12 @@ set(CPACK_PACKAGE_VENDOR "The Kibu developers")
 set(CPACK_PACKAGE_CONTACT "The Kibu developers <hello@kibu.app>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desk companion that reminds you to take stretch breaks")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Kibu lives in the system tray. A work timer counts a focus period down, a heads-up\n\
-card warns a minute before the break, and then a stretch break covers every screen\n\
-with a pixel-art companion and a few short exercises. It keeps daily statistics and\n\
-streaks, reminds you to drink water, pauses while you are away and holds breaks\n\
-during calls. Everything stays on your machine.")
+  "Kibu lives in the system tray. A work timer counts a focus period down,\n\
+a heads-up card warns a minute before the break, and then a stretch break\n\
+covers every screen with a pixel-art companion and a few short exercises.\n\
+It keeps daily statistics and streaks, reminds you to drink water, pauses\n\
+while you are away and holds breaks during calls. Everything stays on\n\
+your machine.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${KIBU_SITE_URL}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
