@@ -41,6 +41,8 @@ QCoro::Task<void> IdleService::poll() {
 }
 
 QCoro::Task<void> IdleService::check() {
+    if (sessionAway_)
+        co_return;
     const TimerState before = engine_.state();
     const bool idlePaused = std::holds_alternative<TimerIdlePaused>(before);
     if (!countsDown(before) && !idlePaused)
@@ -52,7 +54,7 @@ QCoro::Task<void> IdleService::check() {
         co_return;
     }
     const std::optional<Duration> idle = co_await readIdleTime();
-    if (!idle)
+    if (!idle || sessionAway_)
         co_return;
     const Duration threshold = minutes(settings_.load().idleThresholdMinutes);
     // The state may have moved on while the read was pending.

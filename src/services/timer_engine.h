@@ -46,6 +46,9 @@ public:
     void setBreakHold(bool on);
     void pauseForIdle(Duration idleFor = Duration::zero());
     void resumeFromIdle();
+    // Time away that the ticks did not see (a sleeping machine): an idle pause's absence
+    // becomes at least `away`. Nothing in any other state.
+    void extendIdle(Duration away);
 
     // One second of time; the ticker calls it, tests call it directly.
     void tick();
