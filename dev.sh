@@ -2,6 +2,8 @@
 # Set-up, build and run for Kibu on Debian 12.
 #   ./dev.sh run    install what is missing, build, start Kibu
 #   ./dev.sh test   install what is missing, build, run every test
+#   ./dev.sh sanitize  the unit suites and a Quit from the tray menu, built with
+#                      AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it after test)
 # Both are idempotent and say nothing when everything is already in place.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -72,6 +74,30 @@ build() {
   cmake --build "$BUILD_DIR" -- --quiet | { grep -v "^ninja: no work to do" || true; }
 }
 
+# A second build folder with AddressSanitizer and UndefinedBehaviorSanitizer: the unit suites
+# and the end-to-end Quit from the tray menu. Every e2e script would cost too much here; the
+# normal build runs them all.
+sanitize() {
+  local dir=${KIBU_SANITIZE_DIR:-build-sanitize}
+  local flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+  if [[ ! -f $dir/build.ninja ]]; then
+    mkdir -p "$dir"
+    cmake -S . -B "$dir" -G Ninja -DKIBU_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >"$dir/configure.log" 2>&1 || {
+      cat "$dir/configure.log" >&2
+      exit 1
+    }
+  fi
+  # The asset generator runs during the build; Qt's own allocations at exit are no finding.
+  export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  local targets
+  targets=kibu\ $(cmake --build "$dir" --target help | awk -F: '/^kibu(_[a-z]+_tests|_box_child)?:/ {print $1}')
+  # shellcheck disable=SC2086
+  cmake --build "$dir" --target $targets -- --quiet | { grep -v "^ninja: no work to do" || true; }
+  ctest --test-dir "$dir" --output-on-failure -j2 -R '^(core|data|services|viewmodels|platform|ui)\.|^e2e\.shell_quit$'
+}
+
 case ${1:-} in
   run)
     install_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
@@ -89,8 +115,13 @@ case ${1:-} in
     build strict
     exec ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
     ;;
+  sanitize)
+    install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_node_modules
+    sanitize
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sanitize" >&2
     exit 2
     ;;
 esac
