@@ -79,10 +79,13 @@ build() {
 # normal build runs them all.
 sanitize() {
   local dir=${KIBU_SANITIZE_DIR:-build-sanitize}
-  local flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+  # Unoptimised with line tables only: this folder is built from scratch on every CI run, and
+  # the suites are short.
+  local flags="-fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
   if [[ ! -f $dir/build.ninja ]]; then
     mkdir -p "$dir"
-    cmake -S . -B "$dir" -G Ninja -DKIBU_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
+    cmake -S . -B "$dir" -G Ninja -DKIBU_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >"$dir/configure.log" 2>&1 || {
       cat "$dir/configure.log" >&2
       exit 1
@@ -92,7 +95,7 @@ sanitize() {
   export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   local targets
-  targets=kibu\ $(cmake --build "$dir" --target help | awk -F: '/^kibu(_[a-z]+_tests|_box_child)?:/ {print $1}')
+  targets="kibu $(cmake --build "$dir" --target help | awk -F: '/^kibu(_[a-z]+_tests|_box_child)?:/ {print $1}')"
   # shellcheck disable=SC2086
   cmake --build "$dir" --target $targets -- --quiet | { grep -v "^ninja: no work to do" || true; }
   ctest --test-dir "$dir" --output-on-failure -j2 -R '^(core|data|services|viewmodels|platform|ui)\.|^e2e\.shell_quit$'
