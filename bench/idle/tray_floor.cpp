@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         painter.setBrush(QColor(0xF2, 0x9E, 0x4C));
         painter.drawEllipse(2, 2, 18, 18);
     }
-    QSystemTrayIcon icon(QIcon(pixmap));
+    QSystemTrayIcon icon{QIcon(pixmap)};
     QMenu menu;
     menu.addAction(QStringLiteral("Start"));
     menu.addAction(QStringLiteral("Quit"), &app, &QApplication::quit);

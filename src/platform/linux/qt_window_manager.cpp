@@ -98,9 +98,13 @@ void QtWindowManager::prepare(const WindowOptions& options) {
 void QtWindowManager::applyFlags(Qt::WindowFlags flags) {
     if (flags == flags_)
         return;
-    const bool kindChanged = (flags ^ flags_).testFlag(Qt::Tool);
+    const bool kindChanged = (flags & Qt::WindowType_Mask) != (flags_ & Qt::WindowType_Mask);
     flags_ = flags;
-    if (kindChanged && window_->isVisible()) {
+    if (kindChanged && !window_->isVisible()) {
+        window_->setWindowFlags(flags);
+        return;
+    }
+    if (kindChanged) {
         // A window manager reads a window's kind (tool or normal, in the taskbar or not) when
         // the window is mapped: map it again as the new kind, where it was.
         const QRect geometry = window_->geometry();
@@ -326,8 +330,9 @@ void QtWindowManager::setBackgroundColor(std::uint32_t rgb) {
 }
 
 void QtWindowManager::setSkipTaskbar(bool on) {
-    Qt::WindowFlags next = flags_;
-    applyFlags(next.setFlag(Qt::Tool, on));
+    // Qt::Tool spans several bits of the window type: swap the whole type, never clear bits
+    // that Qt::Window shares with it.
+    applyFlags((flags_ & ~Qt::WindowType_Mask) | (on ? Qt::Tool : Qt::Window));
 }
 
 double QtWindowManager::firstScreenHeight() const {
