@@ -117,7 +117,8 @@ TEST(QtTrayIconTest, RebuildsUpdateTheOpenMenuInPlaceAndLeaveNoSubmenusBehind) {
             other.pop_back();
         QtTrayIcon::fillMenu(menu, other, onClick);
     }
-    drainEvents();
+    // Dropped submenus go through deleteLater, which the event loop runs at its top level.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_LE(menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 1);
     menu.actions()[0]->trigger();
     EXPECT_EQ(clicked.last(), "toggle");
