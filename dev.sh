@@ -3,6 +3,8 @@
 #   ./dev.sh run    install what is missing, build, start Kibu
 #   ./dev.sh test   install what is missing, build, run every test
 #   ./dev.sh package  install what is missing, build, write the Debian package (kibu_*.deb)
+#   ./dev.sh sanitize  the unit suites and a Quit from the tray menu, built with
+#                      AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it after test)
 # Both are idempotent and say nothing when everything is already in place.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -78,6 +80,33 @@ build() {
   cmake --build "$BUILD_DIR" -- --quiet | { grep -v "^ninja: no work to do" || true; }
 }
 
+# A second build folder with AddressSanitizer and UndefinedBehaviorSanitizer: the unit suites
+# and the end-to-end Quit from the tray menu. Every e2e script would cost too much here; the
+# normal build runs them all.
+sanitize() {
+  local dir=${KIBU_SANITIZE_DIR:-build-sanitize}
+  # Unoptimised with line tables only: this folder is built from scratch on every CI run, and
+  # the suites are short.
+  local flags="-fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+  if [[ ! -f $dir/build.ninja ]]; then
+    mkdir -p "$dir"
+    cmake -S . -B "$dir" -G Ninja -DKIBU_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >"$dir/configure.log" 2>&1 || {
+      cat "$dir/configure.log" >&2
+      exit 1
+    }
+  fi
+  # The asset generator runs during the build; Qt's own allocations at exit are no finding.
+  export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  local targets
+  targets="kibu $(cmake --build "$dir" --target help | awk -F: '/^kibu(_[a-z]+_tests|_box_child)?:/ {print $1}')"
+  # shellcheck disable=SC2086
+  cmake --build "$dir" --target $targets -- --quiet | { grep -v "^ninja: no work to do" || true; }
+  ctest --test-dir "$dir" --output-on-failure -j2 -R '^(core|data|services|viewmodels|platform|ui)\.|^e2e\.shell_quit$'
+}
+
 case ${1:-} in
   run)
     install_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
@@ -102,8 +131,13 @@ case ${1:-} in
     (cd "$BUILD_DIR" && cpack -G DEB >cpack.log 2>&1) || { cat "$BUILD_DIR/cpack.log" >&2; exit 1; }
     ls "$BUILD_DIR"/kibu_*.deb
     ;;
+  sanitize)
+    install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_node_modules
+    sanitize
+    ;;
   *)
-    echo "usage: $0 run|test|package" >&2
+    echo "usage: $0 run|test|package|sanitize" >&2
     exit 2
     ;;
 esac

@@ -70,6 +70,8 @@ public:
     virtual void setSkipTaskbar(bool) {}
     // Height of the first display in logical pixels.
     virtual double firstScreenHeight() const { return 0; }
+    // The geometry of the display that holds this point, logical pixels; empty when none does.
+    virtual QRectF screenGeometryAt(QPointF /*point*/) const { return {}; }
 };
 
 } // namespace kibu

@@ -28,6 +28,12 @@ QString root() {
     return routePath(RouteName::timer);
 }
 
+// Settings, stats and about are windows of their own: found again through the taskbar and
+// Alt+Tab. The timer and step-away pages are the tray's popover.
+bool isWindowPath(const QString& path) {
+    return isMainPath(path) && path != root() && path != routePath(RouteName::stepAway);
+}
+
 } // namespace
 
 WindowService::WindowService(TimerEngine& timer, AppRouter& router, SettingsRepository& settings,
@@ -126,9 +132,13 @@ QCoro::Task<std::optional<QRectF>> WindowService::trayBounds() {
 
 QCoro::Task<void> WindowService::placeUnder(QRectF trayRect, QSizeF size) {
     const QPointF centre = trayRect.center();
-    const double y = centre.y() > platform_.window.firstScreenHeight() / 2
-                         ? trayRect.top() - size.height() - 4
-                         : trayRect.bottom() + 4;
+    // Above or below by the middle of the screen that holds the tray, which need not be the
+    // first one.
+    const QRectF trayScreen = platform_.window.screenGeometryAt(centre);
+    const double middle =
+        trayScreen.isEmpty() ? platform_.window.firstScreenHeight() / 2 : trayScreen.center().y();
+    const double y =
+        centre.y() > middle ? trayRect.top() - size.height() - 4 : trayRect.bottom() + 4;
     double x = centre.x() - size.width() / 2;
     if (x < 8)
         x = 8;
@@ -139,8 +149,10 @@ QCoro::Task<void> WindowService::placeUnder(QRectF trayRect, QSizeF size) {
 void WindowService::setWindowMode(bool main) {
     mainMode_ = main;
     platform_.window.setWindowButtonsVisible(main);
-    if (!main)
+    if (!main) {
         platform_.window.setResizable(false);
+        platform_.window.setSkipTaskbar(true);
+    }
     platform_.window.setAlwaysOnTop(!main);
 }
 
@@ -148,6 +160,7 @@ QCoro::Task<void> WindowService::applyMainPage(QString path) {
     lastMainPath_ = path;
     if (!mainMode_)
         setWindowMode(true);
+    platform_.window.setSkipTaskbar(!isWindowPath(path));
     platform_.window.setResizable(isResizablePath(path));
     platform_.window.setSize(sizeFor(path));
     co_await callScreens(QStringLiteral("clampToScreen"));
@@ -240,6 +253,7 @@ QCoro::Task<void> WindowService::init() {
 QCoro::Task<void> WindowService::showPopover(std::optional<QRectF> trayRect, QString path) {
     if (onBreak_)
         co_return;
+    hiddenByBlur_ = false;
     headsUpShowing_ = false;
     waterShowing_ = false;
     const bool onboarded = settings_.load().onboardingDone;
@@ -276,7 +290,12 @@ QCoro::Task<void> WindowService::togglePopover(std::optional<QRectF> trayRect) {
         co_await showPopover(trayRect, root());
         co_return;
     }
+    const bool recentBlur =
+        lastBlurAt_ && platform_.clock.now() - *lastBlurAt_ < Duration(kBlurClickWindow);
     if (!platform_.window.isVisible()) {
+        // The popover that the click's own focus change just put away stays away.
+        if (std::exchange(hiddenByBlur_, false) && recentBlur)
+            co_return;
         QString path = root();
         if (std::holds_alternative<TimerWelcomeBack>(timer_.state()))
             path = QStringLiteral("/welcome-back");
@@ -288,9 +307,7 @@ QCoro::Task<void> WindowService::togglePopover(std::optional<QRectF> trayRect) {
         co_return;
     }
     if (mainMode_) {
-        const bool recent =
-            lastBlurAt_ && platform_.clock.now() - *lastBlurAt_ < Duration(kBlurClickWindow);
-        if (platform_.window.isFocused() || recent) {
+        if (platform_.window.isFocused() || recentBlur) {
             co_await hide();
         } else {
             platform_.window.show(/*activate=*/true);
@@ -353,8 +370,20 @@ QCoro::Task<void> WindowService::resizeForState(bool recenter) {
 
 void WindowService::onWindowBlur() {
     lastBlurAt_ = platform_.clock.now();
-    if (onBreak_ || mainMode_ || waterShowing_)
+    if (onBreak_ || waterShowing_)
         return;
+    if (mainMode_) {
+        // The popover goes when another window takes the focus; the windows of their own stay.
+        if (!isWindowPath(currentPath()))
+            enqueue([this]() -> QCoro::Task<void> {
+                if (!mainMode_ || isWindowPath(currentPath()) || !platform_.window.isVisible() ||
+                    platform_.window.isFocused())
+                    co_return;
+                hiddenByBlur_ = true;
+                co_await hide();
+            });
+        return;
+    }
     const QString& path = currentPath();
     if (path == QLatin1String("/onboarding") || path == QLatin1String("/welcome-back") ||
         path == QLatin1String("/catch-up"))
@@ -363,6 +392,9 @@ void WindowService::onWindowBlur() {
 }
 
 void WindowService::onWindowClose() {
+    // Escape reaches here too; the break is not closed that way.
+    if (onBreak_)
+        return;
     enqueue([this]() -> QCoro::Task<void> {
         restore_.reset();
         navigate(root());

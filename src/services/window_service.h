@@ -128,6 +128,7 @@ private:
     bool onOnboarding_ = false;
     std::optional<QString> restoredPath_; // the route change leaveCard is about to cause
     bool leavingFullScreen_ = false;
+    bool hiddenByBlur_ = false; // the popover went away because it lost the focus
 
     std::deque<Task> queue_;
     bool draining_ = false;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real kibu in a desktop with two screens and a tray: its tray icon shows, a left click
 # opens the popover, and with a one-minute work period started from the tray menu the heads-up
-# card comes up top-right without the focus, then the break covers both screens, and after the
-# break the window goes away again. Screenshots are kept under the build folder.
+# card comes up top-right without the focus, then the break covers both screens and holds the
+# focus, a screen unplugged and plugged back during the break loses and regains its cover, and
+# after the break the window goes away again. Screenshots are kept under the build folder.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/desktop.sh"
@@ -53,6 +54,27 @@ inner() {
   echo "break covers: $(for w in $(windows); do echo -n "[$(geometry "$w")] "; done)"
   sleep 1.5 # a mirror picture or two reach the cover
   shot 4-break
+
+  # The keys belong to the break screen on its own screen, never to the cover.
+  local breakwin
+  breakwin=$(window_at "0 0 1920 1080")
+  break_focused() { [[ $(xdotool getactivewindow 2>/dev/null) == "$breakwin" ]]; }
+  waitfor 3 break_focused || fail "during the break the active window is $(xdotool getactivewindow 2>/dev/null || echo none), not the break screen $breakwin" || return 1
+  echo "the break screen $breakwin holds the focus"
+
+  # The second screen unplugged and plugged back during the break: its cover goes, then comes
+  # back within a second.
+  xrandr --delmonitor XVFB-2 >/dev/null
+  waitfor 3 eval '! window_at "1920 0 1280 1024" >/dev/null' || fail "the cover stayed on a screen that went away" || return 1
+  local plugged
+  plugged=$(date +%s%N)
+  xrandr --setmonitor XVFB-2 1280/339x1024/271+1920+0 none >/dev/null
+  waitfor 3 covered || fail "the screen added during the break was not covered: $(for w in $(windows); do geometry "$w"; done)" || return 1
+  local took=$((($(date +%s%N) - plugged) / 1000000))
+  echo "a screen added during the break was covered after ${took} ms"
+  ((took <= 1000)) || fail "covering the added screen took ${took} ms" || return 1
+  break_focused || fail "the focus left the break screen when the screen came back" || return 1
+  shot 4b-break-replugged
 
   # A break of 2 minutes, then the celebration for up to 60 s, then work again: the window
   # had replaced no page, so it goes away and the cover with it.

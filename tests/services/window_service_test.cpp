@@ -146,7 +146,7 @@ TEST_F(WindowServiceTest, TrayClickHidesAFocusedPageAndBringsItBackCentred) {
 }
 
 TEST_F(WindowServiceTest, TrayClickOnAnUnfocusedPageDependsOnHowRecentTheBlurWas) {
-    popover(std::nullopt, QStringLiteral("/"));
+    popover(std::nullopt, QStringLiteral("/settings"));
     window.blur();
     clock.advance(std::chrono::milliseconds(500));
     toggle();
@@ -217,11 +217,13 @@ TEST_F(WindowServiceTest, LeavingOnboardingHidesTheWindow) {
     EXPECT_FALSE(window.visible);
 }
 
-TEST_F(WindowServiceTest, BlurTakesDownACardButNotAMainPage) {
-    popover(std::nullopt, QStringLiteral("/"));
+TEST_F(WindowServiceTest, BlurTakesDownACardAndThePopoverButNotAWindowOfItsOwn) {
+    popover(std::nullopt, QStringLiteral("/settings"));
     window.blur();
     settle();
-    EXPECT_TRUE(window.visible);
+    EXPECT_TRUE(window.visible) << "settings stays where the user can find it again";
+
+    popover(std::nullopt, QStringLiteral("/"));
     state(TimerWorking{seconds(61)});
     state(TimerWarning{seconds(60)});
     ASSERT_EQ(path(), "/heads-up");
@@ -229,6 +231,49 @@ TEST_F(WindowServiceTest, BlurTakesDownACardButNotAMainPage) {
     settle();
     EXPECT_EQ(path(), "/") << "back to the remembered timer page";
     EXPECT_TRUE(window.visible);
+
+    window.focused = true;
+    window.blur();
+    settle();
+    EXPECT_FALSE(window.visible) << "the popover goes when another window takes the focus";
+    clock.advance(std::chrono::milliseconds(100));
+    toggle();
+    EXPECT_FALSE(window.visible) << "the tray click that took the focus does not bring it back";
+    clock.advance(std::chrono::milliseconds(500));
+    toggle();
+    EXPECT_TRUE(window.visible);
+}
+
+TEST_F(WindowServiceTest, TheTraySideIsDecidedOnTheScreenThatHoldsTheTray) {
+    // A second screen below the first, its taskbar at its top or its bottom.
+    window.screens = {QRectF(0, 0, 1920, 1080), QRectF(0, 1080, 1280, 1024)};
+    window.workArea = QRectF(0, 0, 1920, 2104);
+    popover(QRectF(1200, 1084, 24, 24), QStringLiteral("/welcome-back"));
+    EXPECT_EQ(window.rect.topLeft(), QPointF(1212 - 180, 1108 + 4)) << "below an icon at the top";
+    popover(QRectF(1200, 2076, 24, 24), QStringLiteral("/welcome-back"));
+    EXPECT_EQ(window.rect.topLeft(), QPointF(1212 - 180, 2076 - 420 - 4))
+        << "above an icon at the bottom";
+}
+
+TEST_F(WindowServiceTest, WindowsOfTheirOwnAreInTheTaskbarThePopoverCardsAndBreakAreNot) {
+    popover(std::nullopt, QStringLiteral("/settings"));
+    EXPECT_FALSE(window.skipTaskbar);
+    router->go(QStringLiteral("/"));
+    settle();
+    EXPECT_TRUE(window.skipTaskbar) << "the timer popover";
+    router->go(QStringLiteral("/stats"));
+    settle();
+    EXPECT_FALSE(window.skipTaskbar);
+    state(TimerWorking{seconds(61)});
+    state(TimerWarning{seconds(60)});
+    ASSERT_EQ(path(), "/heads-up");
+    EXPECT_TRUE(window.skipTaskbar) << "a card";
+    awaitSync(window_service.dismissHeadsUp());
+    settle();
+    ASSERT_EQ(path(), "/stats");
+    EXPECT_FALSE(window.skipTaskbar);
+    state(TimerOnBreak{seconds(0), seconds(300), BreakType::scheduled});
+    EXPECT_TRUE(window.skipTaskbar) << "the break";
 }
 
 TEST_F(WindowServiceTest, QueueGoesOnAfterAFailedTask) {

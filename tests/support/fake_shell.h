@@ -85,6 +85,12 @@ public:
     void setBackgroundColor(std::uint32_t rgb) override { background = rgb; }
     void setSkipTaskbar(bool on) override { skipTaskbar = on; }
     double firstScreenHeight() const override { return 1080; }
+    QRectF screenGeometryAt(QPointF point) const override {
+        for (const QRectF& screen : screens)
+            if (screen.contains(point))
+                return screen;
+        return {};
+    }
 
     void blur() {
         focused = false;
@@ -94,6 +100,7 @@ public:
 
     std::vector<WindowListener*> listeners;
     QRectF workArea{0, 0, 1920, 1040};
+    std::vector<QRectF> screens{QRectF(0, 0, 1920, 1080)};
     QRectF rect{0, 0, 100, 100};
     bool visible = false, focused = false, fullScreen = false, resizable = true;
     bool alwaysOnTop = false, buttonsVisible = true, preventClose = false, skipTaskbar = false;

@@ -2,10 +2,15 @@
 #include "platform/linux/qt_window_manager.h"
 #include "support/events.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QSystemTrayIcon>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace kibu::test {
@@ -49,6 +54,79 @@ TEST(QtTrayIconTest, MenuModelBecomesAQMenu) {
     // Filled again: the old entries go.
     QtTrayIcon::fillMenu(menu, {start}, [](const QString&) {});
     EXPECT_EQ(menu.actions().size(), 1);
+}
+
+// A listener that destroys the icon from its click handler, as quitting does.
+class DestroyingListener : public TrayListener {
+public:
+    explicit DestroyingListener(QtTrayIcon& tray)
+        : tray_(tray) {}
+    void onTrayMenuItemClick(const QString& key) override {
+        clicked << key;
+        tray_.destroy();
+    }
+    QStringList clicked;
+
+private:
+    QtTrayIcon& tray_;
+};
+
+TEST(QtTrayIconTest, AMenuClickReachesListenersOnceDeliveredSoTheyMayDestroyTheIcon) {
+    QtTrayIcon tray;
+    DestroyingListener listener(tray);
+    tray.addListener(&listener);
+    tray.setContextMenu(
+        {{QStringLiteral("quit"), TrayMenuItem::Type::normal, QStringLiteral("Quit")}});
+    QAction* quit = tray.menu()->actions().at(0);
+    quit->trigger();
+    EXPECT_TRUE(listener.clicked.isEmpty()) << "handed on while the action was still emitting";
+    drainEvents();
+    EXPECT_EQ(listener.clicked, QStringList{"quit"});
+    EXPECT_FALSE(tray.systemTrayIcon()->isVisible());
+    tray.setContextMenu({}); // ignored once destroyed
+    tray.removeListener(&listener);
+}
+
+TEST(QtTrayIconTest, RebuildsUpdateTheOpenMenuInPlaceAndLeaveNoSubmenusBehind) {
+    const auto model = [](const QString& label, bool checked) {
+        TrayMenuItem first{QStringLiteral("toggle"), TrayMenuItem::Type::normal, label};
+        TrayMenuItem dnd{QStringLiteral("dnd"), TrayMenuItem::Type::checkbox,
+                         QStringLiteral("Do Not Disturb")};
+        dnd.checked = checked;
+        TrayMenuItem away;
+        away.type = TrayMenuItem::Type::submenu;
+        away.label = QStringLiteral("Step away");
+        away.submenu = {
+            {QStringLiteral("away_10"), TrayMenuItem::Type::normal, QStringLiteral("10 minutes")}};
+        return TrayMenu{first, dnd, away};
+    };
+    QMenu menu;
+    QStringList clicked;
+    const auto onClick = [&clicked](const QString& key) { clicked << key; };
+    QtTrayIcon::fillMenu(menu, model(QStringLiteral("Start"), false), onClick);
+    const QList<QAction*> before = menu.actions();
+    QtTrayIcon::fillMenu(menu, model(QStringLiteral("Stop"), true), onClick);
+    EXPECT_EQ(menu.actions(), before) << "same entries: updated, not rebuilt";
+    EXPECT_EQ(menu.actions()[0]->text(), "Stop");
+    EXPECT_TRUE(menu.actions()[1]->isChecked());
+
+    // Rebuilt many times over with another shape: no submenu piles up.
+    for (int i = 0; i < 50; ++i) {
+        TrayMenu other = model(QStringLiteral("Start"), false);
+        if (i % 2)
+            other.pop_back();
+        QtTrayIcon::fillMenu(menu, other, onClick);
+    }
+    // Dropped submenus go through deleteLater, which the event loop runs at its top level.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_LE(menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 1);
+    menu.actions()[0]->trigger();
+    EXPECT_EQ(clicked.last(), "toggle");
+}
+
+TEST(QtTrayIconTest, TheMenuHasANameForScreenReaders) {
+    QtTrayIcon tray;
+    EXPECT_EQ(tray.menu()->accessibleName(), "Kibu");
 }
 
 class Recorder : public WindowListener {
@@ -97,6 +175,86 @@ TEST(QtWindowManagerTest, CardsRefuseTheFocusAndFullScreenCoversTheScreen) {
     drainEvents();
     EXPECT_EQ(recorder.leaves, 1);
     wm.removeListener(&recorder);
+}
+
+void press(QWindow* window, QPointF at) {
+    QMouseEvent event(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+TEST(QtWindowManagerTest, ACardRefusesTheFocusOnlyUntilItIsClicked) {
+    QWidget window;
+    QtWindowManager wm(window);
+    wm.setSize(QSizeF(360, 600));
+    wm.show(false);
+    ASSERT_TRUE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    ASSERT_NE(window.windowHandle(), nullptr);
+    press(window.windowHandle(), QPointF(100, 100));
+    drainEvents();
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(window.isActiveWindow());
+}
+
+TEST(QtWindowManagerTest, EscapeClosesLikeTheCloseControlButNotInFullScreen) {
+    QWidget window;
+    QtWindowManager wm(window);
+    Recorder recorder;
+    wm.addListener(&recorder);
+    wm.setPreventClose(true);
+    wm.show(true);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &escape);
+    EXPECT_EQ(recorder.closes, 1);
+    wm.setResizable(true);
+    wm.setFullScreen(true);
+    QCoreApplication::sendEvent(&window, &escape);
+    EXPECT_EQ(recorder.closes, 1) << "the break screen stays";
+    wm.removeListener(&recorder);
+}
+
+TEST(QtWindowManagerTest, EdgesOfAResizableWindowShowTheResizeCursor) {
+    QWidget window;
+    QtWindowManager wm(window);
+    wm.setResizable(true);
+    wm.setSize(QSizeF(840, 640));
+    wm.show(true);
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const auto hover = [&](QPointF at) {
+        QMouseEvent move(QEvent::MouseMove, at, handle->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &move);
+        return window.testAttribute(Qt::WA_SetCursor) ? window.cursor().shape() : Qt::ArrowCursor;
+    };
+    EXPECT_EQ(hover(QPointF(837, 637)), Qt::SizeFDiagCursor);
+    EXPECT_EQ(hover(QPointF(2, 300)), Qt::SizeHorCursor);
+    EXPECT_EQ(hover(QPointF(400, 638)), Qt::SizeVerCursor);
+    EXPECT_EQ(hover(QPointF(837, 2)), Qt::SizeBDiagCursor);
+    EXPECT_EQ(hover(QPointF(400, 300)), Qt::ArrowCursor);
+    wm.setResizable(false);
+    EXPECT_EQ(hover(QPointF(837, 637)), Qt::ArrowCursor) << "a fixed page has no edges";
+}
+
+TEST(QtWindowManagerTest, TheWindowReadsAsAWindow) {
+    QWidget window;
+    QtWindowManager wm(window);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+}
+
+TEST(QtWindowManagerTest, OnlyNormalWindowsAreInTheTaskbar) {
+    QWidget window;
+    QtWindowManager wm(window);
+    wm.setSkipTaskbar(true);
+    wm.show(true);
+    EXPECT_EQ(window.windowType(), Qt::Tool);
+    wm.setSkipTaskbar(false);
+    EXPECT_EQ(window.windowType(), Qt::Window);
+    EXPECT_TRUE(window.isVisible()) << "mapped again as the new kind";
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/linux/screen_covers.h"
 #include "platform/method_channel.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariantMap>
@@ -60,6 +61,15 @@ TEST_F(ScreenCoversTest, OtherMethodsAnswerAndUnknownOnesHaveNoHandler) {
     call("uncoverScreens");
     EXPECT_TRUE(covers->covers().empty());
     EXPECT_THROW(call("explode"), NoHandlerError);
+}
+
+TEST(ScreenCoverTest, NeverTakesTheFocus) {
+    ScreenCover cover(QGuiApplication::primaryScreen());
+    EXPECT_TRUE(cover.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(cover.testAttribute(Qt::WA_ShowWithoutActivating));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&cover);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window) << "read as a window, not a filler";
 }
 
 TEST(ScreenCoverTest, PaintsThePictureFittedOverTheBackground) {

@@ -65,7 +65,7 @@ TEST_F(ScreenMirrorTest, SendsRgbaPixelsOfTheScreenAndTheBackground) {
     const QVariantMap& p = pictures[0];
     EXPECT_EQ(p["width"].toInt(), 1280);
     EXPECT_EQ(p["height"].toInt(), 800);
-    EXPECT_EQ(p["background"].toLongLong(), 0x1E2033);
+    EXPECT_EQ(p["background"].toLongLong(), 0xFF0000) << "the bands take the page's own colour";
     EXPECT_FALSE(p["video"].isValid());
     const QByteArray bytes = p["pixels"].toByteArray();
     ASSERT_EQ(bytes.size(), 1280 * 800 * 4);

@@ -435,7 +435,13 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
+    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        std::printf("usage: kibu-gallery OUT_DIR\n"
+                    "Renders every animation and control of Kibu to PNG files in OUT_DIR.\n");
+        return 0;
+    }
+    if (argc != 2 || first.startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: kibu-gallery OUT_DIR\n");
         return 2;
     }

@@ -1,6 +1,7 @@
 #include "platform/linux/qt_tray_icon.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -12,6 +13,9 @@ namespace kibu {
 QtTrayIcon::QtTrayIcon()
     : icon_(std::make_unique<QSystemTrayIcon>())
     , menu_(std::make_unique<QMenu>()) {
+    // Screen readers announce the menu by this name.
+    menu_->setTitle(QStringLiteral("Kibu"));
+    menu_->setAccessibleName(QStringLiteral("Kibu"));
     icon_->setContextMenu(menu_.get());
     connect(icon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -25,13 +29,23 @@ QtTrayIcon::QtTrayIcon()
             });
 }
 
-QtTrayIcon::~QtTrayIcon() = default;
+QtTrayIcon::~QtTrayIcon() {
+    // The icon first: it still points at the menu.
+    icon_.reset();
+    menu_.reset();
+}
 
 void QtTrayIcon::setIcon(const QString& assetPath) {
-    if (!icon_)
+    if (destroyed_)
+        return;
+    if (assetPath == iconPath_ && icon_->isVisible())
         return;
     iconPath_ = assetPath;
-    icon_->setIcon(QIcon(QStringLiteral(":/") + assetPath));
+    // Each frame is decoded once: the animation sets a frame four times a second.
+    auto cached = icons_.find(assetPath);
+    if (cached == icons_.end())
+        cached = icons_.insert(assetPath, QIcon(QStringLiteral(":/") + assetPath));
+    icon_->setIcon(*cached);
     if (!icon_->isVisible())
         icon_->show();
 }
@@ -42,13 +56,65 @@ void QtTrayIcon::showMessage(const QString& title, const QString& text) {
 }
 
 void QtTrayIcon::setToolTip(const QString& text) {
-    if (icon_)
+    if (!destroyed_)
         icon_->setToolTip(text);
 }
 
-void QtTrayIcon::fillMenu(QMenu& menu, const TrayMenu& model,
-                          const std::function<void(const QString&)>& onClick) {
-    menu.clear();
+namespace {
+
+// The menu already has the model's entries, in order and of the same kinds.
+bool sameShape(const QMenu& menu, const TrayMenu& model) {
+    const QList<QAction*> actions = menu.actions();
+    if (actions.size() != qsizetype(model.size()))
+        return false;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        const QAction* action = actions[qsizetype(i)];
+        const TrayMenuItem& item = model[i];
+        QMenu* sub = action->menu();
+        switch (item.type) {
+        case TrayMenuItem::Type::separator:
+            if (!action->isSeparator())
+                return false;
+            break;
+        case TrayMenuItem::Type::submenu:
+            if (!sub || !sameShape(*sub, item.submenu))
+                return false;
+            break;
+        case TrayMenuItem::Type::normal:
+        case TrayMenuItem::Type::checkbox:
+            if (action->isSeparator() || sub ||
+                action->isCheckable() != (item.type == TrayMenuItem::Type::checkbox))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// Brings labels, states and keys up to date without touching the menu's structure, so that an
+// open menu neither closes nor flickers.
+void updateInPlace(QMenu& menu, const TrayMenu& model) {
+    const QList<QAction*> actions = menu.actions();
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        QAction* action = actions[qsizetype(i)];
+        const TrayMenuItem& item = model[i];
+        if (item.type == TrayMenuItem::Type::separator)
+            continue;
+        action->setText(item.label);
+        action->setEnabled(!item.disabled);
+        if (item.type == TrayMenuItem::Type::submenu) {
+            action->menu()->setTitle(item.label);
+            action->menu()->setAccessibleName(item.label);
+            updateInPlace(*action->menu(), item.submenu);
+            continue;
+        }
+        action->setData(item.key);
+        if (item.type == TrayMenuItem::Type::checkbox)
+            action->setChecked(item.checked);
+    }
+}
+
+void build(QMenu& menu, const TrayMenu& model, const std::function<void(const QString&)>& onClick) {
     for (const TrayMenuItem& item : model) {
         switch (item.type) {
         case TrayMenuItem::Type::separator:
@@ -56,45 +122,72 @@ void QtTrayIcon::fillMenu(QMenu& menu, const TrayMenu& model,
             break;
         case TrayMenuItem::Type::submenu: {
             QMenu* sub = menu.addMenu(item.label);
+            sub->setAccessibleName(item.label);
             sub->setEnabled(!item.disabled);
-            fillMenu(*sub, item.submenu, onClick);
+            build(*sub, item.submenu, onClick);
             break;
         }
         case TrayMenuItem::Type::normal:
         case TrayMenuItem::Type::checkbox: {
             QAction* action = menu.addAction(item.label);
             action->setEnabled(!item.disabled);
+            action->setData(item.key);
             if (item.type == TrayMenuItem::Type::checkbox) {
                 action->setCheckable(true);
                 action->setChecked(item.checked);
             }
-            const QString key = item.key;
-            QObject::connect(action, &QAction::triggered, &menu, [onClick, key] { onClick(key); });
+            // The key is read at the click, so that an update in place may change it.
+            QObject::connect(action, &QAction::triggered, &menu,
+                             [onClick, action] { onClick(action->data().toString()); });
             break;
         }
         }
     }
 }
 
+} // namespace
+
+void QtTrayIcon::fillMenu(QMenu& menu, const TrayMenu& model,
+                          const std::function<void(const QString&)>& onClick) {
+    if (!menu.actions().isEmpty() && sameShape(menu, model)) {
+        updateInPlace(menu, model);
+        return;
+    }
+    // clear() drops the actions but not the submenus that addMenu parented to the menu: they
+    // would pile up with every rebuild.
+    const QList<QMenu*> submenus = menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    menu.clear();
+    for (QMenu* sub : submenus)
+        sub->deleteLater();
+    build(menu, model, onClick);
+}
+
 void QtTrayIcon::setContextMenu(const TrayMenu& model) {
-    if (menu_)
+    if (!destroyed_)
         fillMenu(*menu_, model, [this](const QString& key) { clicked(key); });
 }
 
 void QtTrayIcon::clicked(const QString& key) {
-    const auto listeners = listeners_;
-    for (TrayListener* listener : listeners)
-        listener->onTrayMenuItemClick(key);
+    // Handed on once Qt has finished delivering the click: a listener may rebuild the menu or
+    // destroy the icon, which must not happen under the QAction that is still emitting.
+    QMetaObject::invokeMethod(
+        this,
+        [this, key] {
+            const auto listeners = listeners_;
+            for (TrayListener* listener : listeners)
+                listener->onTrayMenuItemClick(key);
+        },
+        Qt::QueuedConnection);
 }
 
 void QtTrayIcon::popUpContextMenu() {
     // The tray may already have opened it on the same press.
-    if (menu_ && !menu_->isVisible())
+    if (!destroyed_ && !menu_->isVisible())
         menu_->popup(QCursor::pos());
 }
 
 std::optional<QRectF> QtTrayIcon::bounds() const {
-    if (!icon_)
+    if (destroyed_)
         return std::nullopt;
     const QRect rect = icon_->geometry();
     if (rect.isEmpty())
@@ -112,10 +205,13 @@ void QtTrayIcon::removeListener(TrayListener* listener) {
 }
 
 void QtTrayIcon::destroy() {
+    // The icon leaves the tray now; the objects themselves go with this one, since destroy may
+    // be reached from a click that the menu is still delivering.
+    destroyed_ = true;
     if (icon_)
         icon_->hide();
-    icon_.reset();
-    menu_.reset();
+    if (menu_)
+        menu_->hide();
 }
 
 } // namespace kibu

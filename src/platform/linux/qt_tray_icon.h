@@ -2,6 +2,8 @@
 
 #include "platform/tray_icon.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -43,6 +45,8 @@ private:
     std::unique_ptr<QMenu> menu_;
     std::vector<TrayListener*> listeners_;
     QString iconPath_;
+    QHash<QString, QIcon> icons_;
+    bool destroyed_ = false;
 };
 
 } // namespace kibu

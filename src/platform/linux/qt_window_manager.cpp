@@ -1,8 +1,12 @@
 #include "platform/linux/qt_window_manager.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -14,11 +18,35 @@ namespace kibu {
 namespace {
 
 constexpr QSize kMinimumResizable{320, 200};
+constexpr const char* kAccessibleWindowProperty = "kibuAccessibleWindow";
+// How far inside the frameless window's border a press starts a resize.
+constexpr double kResizeMargin = 6;
+
+// Kibu's own top-level windows read as windows to a screen reader, not as fillers. Answers for
+// the most-derived class only, before any default for a plain widget.
+QAccessibleInterface* windowAccessible(const QString& classname, QObject* object) {
+    if (!object || !object->isWidgetType() ||
+        !object->property(kAccessibleWindowProperty).toBool() ||
+        classname != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
 
 } // namespace
 
+void markAccessibleWindow(QWidget& window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    (void)installed;
+    window.setProperty(kAccessibleWindowProperty, true);
+}
+
 QtWindowManager::QtWindowManager(QWidget& window)
     : window_(&window) {
+    markAccessibleWindow(window);
     // Skip-taskbar is a tool window on X11; no title bar from the system, ever.
     flags_ = Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint;
     window.setWindowFlags(flags_);
@@ -26,6 +54,8 @@ QtWindowManager::QtWindowManager(QWidget& window)
 }
 
 QtWindowManager::~QtWindowManager() {
+    if (watchedHandle_)
+        watchedHandle_->removeEventFilter(this);
     if (window_)
         window_->removeEventFilter(this);
 }
@@ -68,7 +98,27 @@ void QtWindowManager::prepare(const WindowOptions& options) {
 void QtWindowManager::applyFlags(Qt::WindowFlags flags) {
     if (flags == flags_)
         return;
+    const bool kindChanged = (flags & Qt::WindowType_Mask) != (flags_ & Qt::WindowType_Mask);
     flags_ = flags;
+    if (kindChanged && !window_->isVisible()) {
+        window_->setWindowFlags(flags);
+        return;
+    }
+    if (kindChanged) {
+        // A window manager reads a window's kind (tool or normal, in the taskbar or not) when
+        // the window is mapped: map it again as the new kind, where it was.
+        const QRect geometry = window_->geometry();
+        const bool active = window_->isActiveWindow();
+        window_->setWindowFlags(flags);
+        window_->setGeometry(geometry);
+        window_->show();
+        watchHandle();
+        if (active) {
+            window_->raise();
+            window_->activateWindow();
+        }
+        return;
+    }
     if (QWindow* handle = window_->windowHandle()) {
         // Changed in place: QWidget::setWindowFlags would hide a shown window.
         window_->overrideWindowFlags(flags);
@@ -145,6 +195,7 @@ void QtWindowManager::show(bool activate) {
     window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     if (!window_->isVisible())
         window_->show();
+    watchHandle();
     if (activate) {
         window_->raise();
         window_->activateWindow();
@@ -194,6 +245,79 @@ void QtWindowManager::setFullScreen(bool on) {
     QTimer::singleShot(0, this, [this] { notifyLeaveFullScreen(); });
 }
 
+void QtWindowManager::watchHandle() {
+    QWindow* handle = window_->windowHandle();
+    if (handle && handle != watchedHandle_) {
+        if (watchedHandle_)
+            watchedHandle_->removeEventFilter(this);
+        watchedHandle_ = handle;
+        handle->installEventFilter(this);
+    }
+}
+
+Qt::Edges QtWindowManager::edgesAt(QPointF position) const {
+    if (!resizable_ || fullScreen_ || window_->isMaximized())
+        return {};
+    const QRectF area(QPointF(0, 0), QSizeF(window_->size()));
+    Qt::Edges edges;
+    if (position.x() < kResizeMargin)
+        edges |= Qt::LeftEdge;
+    if (position.x() >= area.width() - kResizeMargin)
+        edges |= Qt::RightEdge;
+    if (position.y() < kResizeMargin)
+        edges |= Qt::TopEdge;
+    if (position.y() >= area.height() - kResizeMargin)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+bool QtWindowManager::handleWindowEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        // The resize cursor over the edges and corners that a press would drag.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (move->buttons() != Qt::NoButton)
+            break;
+        const Qt::Edges edges = edgesAt(move->position());
+        if (edges == resizeCursorEdges_)
+            break;
+        resizeCursorEdges_ = edges;
+        if (!edges) {
+            window_->unsetCursor();
+            break;
+        }
+        const bool horizontal = edges == Qt::LeftEdge || edges == Qt::RightEdge;
+        const bool vertical = edges == Qt::TopEdge || edges == Qt::BottomEdge;
+        const bool falling =
+            edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
+        window_->setCursor(horizontal ? Qt::SizeHorCursor
+                           : vertical ? Qt::SizeVerCursor
+                           : falling  ? Qt::SizeFDiagCursor
+                                      : Qt::SizeBDiagCursor);
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        // A card shown without activation refuses the focus only until the user clicks into it.
+        if (flags_.testFlag(Qt::WindowDoesNotAcceptFocus)) {
+            Qt::WindowFlags next = flags_;
+            applyFlags(next.setFlag(Qt::WindowDoesNotAcceptFocus, false));
+            window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+            window_->activateWindow();
+        }
+        if (press->button() != Qt::LeftButton)
+            break;
+        const Qt::Edges edges = edgesAt(press->position());
+        if (edges && watchedHandle_ && watchedHandle_->startSystemResize(edges))
+            return true; // the window system drags the edge until release
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
 void QtWindowManager::notifyLeaveFullScreen() {
     const auto listeners = listeners_;
     for (WindowListener* listener : listeners)
@@ -206,8 +330,9 @@ void QtWindowManager::setBackgroundColor(std::uint32_t rgb) {
 }
 
 void QtWindowManager::setSkipTaskbar(bool on) {
-    Qt::WindowFlags next = flags_;
-    applyFlags(next.setFlag(Qt::Tool, on));
+    // Qt::Tool spans several bits of the window type: swap the whole type, never clear bits
+    // that Qt::Window shares with it.
+    applyFlags((flags_ & ~Qt::WindowType_Mask) | (on ? Qt::Tool : Qt::Window));
 }
 
 double QtWindowManager::firstScreenHeight() const {
@@ -215,7 +340,14 @@ double QtWindowManager::firstScreenHeight() const {
     return screens.isEmpty() ? 0.0 : screens.first()->geometry().height();
 }
 
+QRectF QtWindowManager::screenGeometryAt(QPointF point) const {
+    QScreen* screen = QGuiApplication::screenAt(point.toPoint());
+    return screen ? QRectF(screen->geometry()) : QRectF();
+}
+
 bool QtWindowManager::eventFilter(QObject* watched, QEvent* event) {
+    if (watchedHandle_ && watched == watchedHandle_)
+        return handleWindowEvent(event);
     if (watched != window_)
         return false;
     const auto notify = [this](void (WindowListener::*handler)()) {
@@ -230,6 +362,16 @@ bool QtWindowManager::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Close:
         if (preventClose_) {
             event->ignore();
+            notify(&WindowListener::onWindowClose);
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        // Escape, when nothing inside the window took it, does what the close control does.
+        // The break screen is not closed that way.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && preventClose_ &&
+            !fullScreen_) {
             notify(&WindowListener::onWindowClose);
             return true;
         }

@@ -6,9 +6,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace kibu {
+
+// Makes a top-level window of Kibu read as a window to screen readers.
+void markAccessibleWindow(QWidget& window);
 
 // The window manager over one frameless top-level QWidget (the app frame).
 class QtWindowManager final : public QObject, public WindowManager {
@@ -45,6 +49,7 @@ public:
     void setBackgroundColor(std::uint32_t rgb) override;
     void setSkipTaskbar(bool on) override;
     double firstScreenHeight() const override;
+    QRectF screenGeometryAt(QPointF point) const override;
 
     bool windowButtonsVisible() const { return buttonsVisible_; }
     bool isResizable() const { return resizable_; }
@@ -56,11 +61,18 @@ protected:
 
 private:
     void applyFlags(Qt::WindowFlags flags);
+    // Watches the native window too: mouse presses and moves reach it before any child.
+    void watchHandle();
+    bool handleWindowEvent(QEvent* event);
+    // The edges a press at this window position would drag; none unless resizable.
+    Qt::Edges edgesAt(QPointF position) const;
     void notifyLeaveFullScreen();
     // The work area of the screen under the pointer, else of the primary screen.
     QRect workArea() const;
 
     QPointer<QWidget> window_;
+    QPointer<QWindow> watchedHandle_;
+    Qt::Edges resizeCursorEdges_;
     std::vector<WindowListener*> listeners_;
     Qt::WindowFlags flags_;
     bool preventClose_ = false;

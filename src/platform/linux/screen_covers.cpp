@@ -1,10 +1,12 @@
 #include "platform/linux/screen_covers.h"
 
+#include "platform/linux/qt_window_manager.h"
 #include "platform/method_channel.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -22,9 +24,13 @@ QScreen* screenOf(const QWidget& window) {
 } // namespace
 
 ScreenCover::ScreenCover(QScreen* screen)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+    // A cover never takes the focus: the keys belong to the break screen on its own screen.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+                           Qt::WindowDoesNotAcceptFocus)
+    , screen_(screen) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    markAccessibleWindow(*this);
     setWindowTitle(QStringLiteral("Kibu break"));
     setGeometry(screen->geometry());
     create();
@@ -52,7 +58,30 @@ void ScreenCover::paintEvent(QPaintEvent*) {
 }
 
 ScreenCovers::ScreenCovers(QWidget& appWindow)
-    : appWindow_(&appWindow) {}
+    : appWindow_(&appWindow) {
+    // Screens that come, go or change during a break are covered or uncovered at once; a burst
+    // of changes (a monitor being set up) is handled once.
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(50);
+    QObject::connect(&refreshTimer_, &QTimer::timeout, [this] { followScreens(); });
+    const auto changed = [this] {
+        if (covering_)
+            refreshTimer_.start();
+    };
+    const auto watch = [this, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, &refreshTimer_, changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    auto* app = qGuiApp;
+    QObject::connect(app, &QGuiApplication::screenAdded, &refreshTimer_,
+                     [watch, changed](QScreen* screen) {
+                         watch(screen);
+                         changed();
+                     });
+    QObject::connect(app, &QGuiApplication::screenRemoved, &refreshTimer_, changed);
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, &refreshTimer_, changed);
+}
 
 ScreenCovers::~ScreenCovers() = default;
 
@@ -69,10 +98,34 @@ void ScreenCovers::clampToScreen() {
 
 void ScreenCovers::coverOtherScreens() {
     uncoverScreens();
+    covering_ = true;
+    followScreens();
+}
+
+void ScreenCovers::followScreens() {
+    if (!covering_)
+        return;
     QScreen* own = appWindow_ ? screenOf(*appWindow_) : QGuiApplication::primaryScreen();
-    for (QScreen* screen : QGuiApplication::screens()) {
+    // The break screen fills its own screen as that screen is now.
+    if (appWindow_ && own && appWindow_->isFullScreen() &&
+        appWindow_->geometry() != own->geometry())
+        appWindow_->setGeometry(own->geometry());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::erase_if(covers_, [&](const std::unique_ptr<ScreenCover>& cover) {
+        QScreen* screen = cover->coveredScreen();
+        return !screen || screen == own || !screens.contains(screen);
+    });
+    for (QScreen* screen : screens) {
         if (screen == own)
             continue;
+        const auto existing =
+            std::find_if(covers_.begin(), covers_.end(),
+                         [screen](const auto& cover) { return cover->coveredScreen() == screen; });
+        if (existing != covers_.end()) {
+            if ((*existing)->geometry() != screen->geometry())
+                (*existing)->setGeometry(screen->geometry());
+            continue;
+        }
         auto cover = std::make_unique<ScreenCover>(screen);
         cover->setPicture(picture_, background_);
         cover->showFullScreen();
@@ -81,6 +134,8 @@ void ScreenCovers::coverOtherScreens() {
 }
 
 void ScreenCovers::uncoverScreens() {
+    covering_ = false;
+    refreshTimer_.stop();
     covers_.clear();
     picture_ = QImage();
 }

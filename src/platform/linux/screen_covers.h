@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QSize>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <memory>
@@ -21,11 +23,13 @@ public:
     void setPicture(const QImage& picture, const QColor& background);
     const QImage& picture() const { return picture_; }
     QColor background() const { return background_; }
+    QScreen* coveredScreen() const { return screen_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPointer<QScreen> screen_;
     QImage picture_;
     QColor background_{0xFF, 0xF7, 0xE6};
 };
@@ -45,12 +49,17 @@ public:
     QVariantMap updateMirror(const QVariant& arguments);
 
     const std::vector<std::unique_ptr<ScreenCover>>& covers() const { return covers_; }
+    // Brings the covers in line with the screens there are now; done on its own during a break
+    // whenever a screen comes, goes or changes.
+    void followScreens();
 
 private:
     QPointer<QWidget> appWindow_;
     std::vector<std::unique_ptr<ScreenCover>> covers_;
     QImage picture_;
     QColor background_{0xFF, 0xF7, 0xE6};
+    bool covering_ = false;
+    QTimer refreshTimer_;
 };
 
 // Registers "kibu/screens" over covers; the covers object must outlive the registry's use.

@@ -66,6 +66,11 @@ QCoro::Task<void> ScreenMirror::send() {
     }
     const int width = image.width();
     const int height = image.height();
+    // The bands beside the picture on a screen of another shape take the colour the page
+    // itself paints at its edge; the theme's background only when the page paints none there.
+    const QColor edge = image.pixelColor(0, height / 2);
+    const std::uint32_t background =
+        edge.alpha() == 255 ? std::uint32_t(edge.rgb() & 0xFFFFFF) : background_();
     // Rows of RGBA8888 are exactly width * 4 bytes: no padding to strip.
     QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     image = QImage();
@@ -77,7 +82,7 @@ QCoro::Task<void> ScreenMirror::send() {
         {QStringLiteral("pixels"), pixels},
         {QStringLiteral("width"), width},
         {QStringLiteral("height"), height},
-        {QStringLiteral("background"), qlonglong(background_() & 0xFFFFFF)},
+        {QStringLiteral("background"), qlonglong(background & 0xFFFFFF)},
         {QStringLiteral("video"), QVariant()},
     };
     std::shared_ptr<bool> alive = alive_;
