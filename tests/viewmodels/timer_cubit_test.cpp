@@ -121,7 +121,7 @@ TEST_F(TimerSummaryCubitTest, ANewDayIsReadAtMidnightWithTheEngineSilent) {
     EXPECT_EQ(midnightDelay(), std::chrono::milliseconds(2 * 3600 * 1000 + 1));
 
     clock.advance(hours(2) + std::chrono::milliseconds(1));
-    timers.fireAll();
+    timers.fire(std::chrono::milliseconds(2 * 3600 * 1000 + 1));
     EXPECT_EQ(cubit->state().breaksTaken, 0);
     EXPECT_EQ(cubit->state().streak, 1); // yesterday's break still carries the streak
     // Re-armed for the following midnight.
