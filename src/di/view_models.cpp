@@ -1,10 +1,40 @@
 #include "di/view_models.h"
 
+#include "core/clock.h"
+#include "core/random.h"
+#include "core/timer_source.h"
+#include "data/repositories/settings_repository.h"
+#include "data/repositories/stats_repository.h"
+#include "data/repositories/water_repository.h"
 #include "di/service_locator.h"
+#include "presentation/features/step_away/model/step_away_cubit.h"
+#include "presentation/features/timer/model/delight_picker.h"
+#include "presentation/features/timer/model/timer_cubit.h"
+#include "presentation/features/timer/model/timer_summary_cubit.h"
+#include "services/timer_engine.h"
+
+#include <memory>
 
 namespace kibu {
 
 // One line per view-model or picker, in the order of the registration table.
-void registerViewModels([[maybe_unused]] ServiceLocator& sl) {}
+void registerViewModels(ServiceLocator& sl) {
+    using SL = ServiceLocator;
+    sl.registerLazySingleton<DelightPicker>([](SL& s) {
+        const Clock& clock = s.get<Clock>();
+        return std::make_unique<DelightPicker>(
+            [random = std::make_shared<Random>()] { return random->nextDouble(); },
+            [&clock] { return clock.monotonic(); });
+    });
+    sl.registerFactory<TimerCubit>(
+        [](SL& s) { return std::make_unique<TimerCubit>(s.get<TimerEngine>()); });
+    sl.registerFactory<TimerSummaryCubit>([](SL& s) {
+        return std::make_unique<TimerSummaryCubit>(
+            s.get<TimerEngine>(), s.get<SettingsRepository>(), s.get<StatsRepository>(),
+            s.get<WaterRepository>(), s.get<Clock>(), s.get<TimerSource>());
+    });
+    sl.registerFactory<StepAwayCubit>(
+        [](SL& s) { return std::make_unique<StepAwayCubit>(s.get<TimerEngine>()); });
+}
 
 } // namespace kibu

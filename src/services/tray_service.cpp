@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/timer_source.h"
+#include "core/utils/time_format.h"
 #include "data/repositories/settings_repository.h"
 #include "services/meeting_service.h"
 #include "services/timer_engine.h"
@@ -11,13 +12,6 @@
 
 namespace kibu {
 namespace {
-
-// Whole minutes, ":", seconds in two digits; fractions dropped, negatives as zero.
-QString shortClock(Duration d) {
-    const auto s = std::max<std::int64_t>(0, std::chrono::duration_cast<seconds>(d).count());
-    return QString::number(s / 60) + QLatin1Char(':') +
-           QStringLiteral("%1").arg(s % 60, 2, 10, QLatin1Char('0'));
-}
 
 template <class T> bool is(const TimerState& state) {
     return std::holds_alternative<T>(state);
@@ -90,17 +84,17 @@ QString TrayService::titleFor(const TimerState& state, bool doNotDisturb, bool s
         [](const auto& s) -> QString {
             using S = std::decay_t<decltype(s)>;
             if constexpr (std::is_same_v<S, TimerWarning>)
-                return s.isBreakHeld() ? QStringLiteral("On hold") : shortClock(s.remaining);
+                return s.isBreakHeld() ? QStringLiteral("On hold") : formatShortClock(s.remaining);
             else if constexpr (std::is_same_v<S, TimerWorking>)
-                return shortClock(s.remaining);
+                return formatShortClock(s.remaining);
             else if constexpr (std::is_same_v<S, TimerSnoozed>)
-                return QStringLiteral("Snoozed ") + shortClock(s.remaining);
+                return QStringLiteral("Snoozed ") + formatShortClock(s.remaining);
             else if constexpr (std::is_same_v<S, TimerWelcomeBack>)
                 return QStringLiteral("Hi!");
             else if constexpr (std::is_same_v<S, TimerPaused> || std::is_same_v<S, TimerIdlePaused>)
                 return QStringLiteral("Paused");
             else if constexpr (std::is_same_v<S, TimerSteppedAway>)
-                return QStringLiteral("Away ") + shortClock(s.remaining);
+                return QStringLiteral("Away ") + formatShortClock(s.remaining);
             else if constexpr (std::is_same_v<S, TimerBreakComplete>)
                 return QStringLiteral("Done!");
             else if constexpr (std::is_same_v<S, TimerOnBreak>)

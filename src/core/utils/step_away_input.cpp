@@ -1,0 +1,48 @@
+#include "core/utils/step_away_input.h"
+
+#include <chrono>
+
+namespace kibu {
+
+std::optional<int> parseBoundedMinutes(QStringView text, int max) {
+    const QStringView digits = text.trimmed();
+    if (digits.isEmpty())
+        return std::nullopt;
+    long long value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+        // Stop before the value could grow past what a long long holds.
+        if (value > max)
+            return std::nullopt;
+    }
+    if (value < 1)
+        return std::nullopt;
+    return int(value);
+}
+
+std::optional<int> parseStepAwayMinutes(QStringView text) {
+    return parseBoundedMinutes(text, 480);
+}
+
+std::optional<int> parseWorkMinutes(QStringView text) {
+    return parseBoundedMinutes(text, 240);
+}
+
+QString awayText(Duration d) {
+    const auto m = std::chrono::duration_cast<std::chrono::minutes>(d).count();
+    if (m < 1)
+        return QStringLiteral("a moment");
+    if (m == 1)
+        return QStringLiteral("1 minute");
+    return QString::number(m) + QStringLiteral(" minutes");
+}
+
+QString minutesLabel(int minutes) {
+    if (minutes == 60)
+        return QStringLiteral("1 hour");
+    return QString::number(minutes) + QStringLiteral(" min");
+}
+
+} // namespace kibu
