@@ -20,6 +20,7 @@ RUN_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils trayer imagemagick dbus dbus-x11 python3
+  python3-pyatspi at-spi2-core
 )
 
 say() { printf 'kibu: %s\n' "$*" >&2; }

@@ -50,6 +50,7 @@ QString appCss(const AppPalette& p) {
         {QStringLiteral("@faintText"), cssColor(withOpacity(p.text, 0.38))},
         {QStringLiteral("@faintFill"), cssColor(withOpacity(p.text, 0.10))},
         {QStringLiteral("@white"), cssColor(white)},
+        {QStringLiteral("@danger"), cssColor(danger)},
     };
     QString css = QStringLiteral(R"CSS(
 QPushButton {
@@ -86,6 +87,8 @@ QPushButton[segment="last"] { border-top-right-radius: 20px; border-bottom-right
 QPushButton[segment="only"] { border-radius: 20px; }
 QPushButton[segment]:hover { background-color: @hover; }
 QPushButton[segment]:checked { background-color: @accent; color: @onAccent; border-color: @accent; }
+QPushButton[keyboardFocus="true"] { border: 2px solid @accentDeep; }
+QPushButton[keyboardFocus="true"][variant="filled"] { border: 2px solid @onAccent; }
 
 kibu--ToggleSwitch {
     qproperty-trackOnColor: @accent; qproperty-trackOffColor: @border;
@@ -99,6 +102,7 @@ QSlider::add-page:horizontal { height: 4px; border-radius: 2px; background: @bor
 QSlider::handle:horizontal {
     width: 18px; height: 18px; margin: -7px 0px; border-radius: 9px; background: @accentDeep;
 }
+QSlider[keyboardFocus="true"]::handle:horizontal { width: 14px; height: 14px; border: 2px solid @text; }
 QSlider::sub-page:horizontal:disabled, QSlider::handle:horizontal:disabled {
     background: @faintFill;
 }
@@ -110,6 +114,7 @@ QLineEdit, QAbstractSpinBox {
     selection-background-color: @accent; selection-color: @onAccent;
 }
 QLineEdit:focus, QAbstractSpinBox:focus { border-color: @accent; }
+QLineEdit[error="true"] { border-color: @danger; }
 QLineEdit:disabled, QAbstractSpinBox:disabled { color: @faintText; }
 QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { width: 0px; border: none; }
 

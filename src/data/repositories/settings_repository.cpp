@@ -37,7 +37,6 @@ const QString modeSuggestionHandled = QStringLiteral("mode_suggestion_handled");
 const QString userName = QStringLiteral("user_name");
 } // namespace key
 
-constexpr int kUserNameMaxCharacters = 30;
 const std::vector<std::int64_t> kDefaultPresets{100, 250, 500};
 
 QString joinPresets(const std::vector<std::int64_t>& presets) {
@@ -47,8 +46,11 @@ QString joinPresets(const std::vector<std::int64_t>& presets) {
     return parts.join(QLatin1Char(','));
 }
 
-// The first n user-perceived characters: an emoji with its modifiers counts as one.
-QString firstGraphemes(const QString& text, int n) {
+} // namespace
+
+QString SettingsRepository::firstGraphemes(const QString& text, int n) {
+    if (n <= 0)
+        return {};
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int count = 0;
     while (finder.toNextBoundary() != -1) {
@@ -57,8 +59,6 @@ QString firstGraphemes(const QString& text, int n) {
     }
     return text;
 }
-
-} // namespace
 
 Settings SettingsRepository::load() const {
     const Settings d;

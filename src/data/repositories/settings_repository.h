@@ -29,6 +29,12 @@ public:
     // The record save would store: ranges clamped, the name trimmed and cut.
     static Settings normalise(Settings settings);
 
+    // The longest user name kept, in user-perceived characters.
+    static constexpr int kUserNameMaxCharacters = 30;
+    // The first n user-perceived characters of text (an emoji with its modifiers, a letter with
+    // its combining marks count as one); all of it when shorter, nothing for n <= 0.
+    static QString firstGraphemes(const QString& text, int n);
+
 private:
     PreferencesProvider& prefs_;
     Stream<Settings> changes_;

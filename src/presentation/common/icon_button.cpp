@@ -2,8 +2,9 @@
 
 #include "presentation/theme/app_theme.h"
 
+#include <QFocusEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
 
 namespace kibu {
 
@@ -18,6 +19,11 @@ IconButton::IconButton(Icon icon, const QString& tooltip, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void IconButton::setIcon(Icon icon) {
+    icon_ = icon;
+    update();
+}
+
 void IconButton::enterEvent(QEnterEvent* event) {
     update();
     QAbstractButton::enterEvent(event);
@@ -28,37 +34,38 @@ void IconButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
+void IconButton::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void IconButton::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
+}
+
 void IconButton::paintEvent(QPaintEvent*) {
     const AppPalette p = paletteOf(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle = QRectF(rect()).adjusted(1, 1, -1, -1);
     if (underMouse() || isDown()) {
         QColor wash = qcolor(p.text);
         wash.setAlphaF(isDown() ? 0.14f : 0.08f);
         painter.setPen(Qt::NoPen);
         painter.setBrush(wash);
-        painter.drawEllipse(QRectF(rect()));
+        painter.drawEllipse(circle);
     }
-    // The icon on a 22 px grid centred in the button, stroked like a rounded line icon.
-    const double s = kIconSize / 24.0;
-    painter.translate((width() - kIconSize) / 2.0, (height() - kIconSize) / 2.0);
-    painter.scale(s, s);
-    painter.setPen(QPen(qcolor(p.text), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath path;
-    if (icon_ == Icon::back) {
-        path.moveTo(19, 12);
-        path.lineTo(5.5, 12);
-        path.moveTo(11.5, 6);
-        path.lineTo(5.5, 12);
-        path.lineTo(11.5, 18);
-    } else {
-        path.moveTo(6.5, 6.5);
-        path.lineTo(17.5, 17.5);
-        path.moveTo(17.5, 6.5);
-        path.lineTo(6.5, 17.5);
+    if (hasFocus() && keyboardFocus_) {
+        painter.setPen(QPen(qcolor(fixed_colors::accentDeep), 2.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(circle);
     }
-    painter.drawPath(path);
+    // The icon keeps its 22/32 share of the button at any size.
+    const double side = std::min(width(), height()) * double(kIconSize) / kSize;
+    paintIcon(painter, icon_, QRectF((width() - side) / 2, (height() - side) / 2, side, side),
+              qcolor(p.text));
 }
 
 } // namespace kibu

@@ -1,0 +1,152 @@
+#!/usr/bin/python3
+"""Reads and drives Kibu through the accessibility bus (AT-SPI), for the end-to-end scripts.
+
+Run it inside the desktop session, with kibu started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+after `atspi.py bus` (the bus must exist before kibu starts):
+  atspi.py bus                                 start (or find) the accessibility bus
+  atspi.py dump                                kibu's tree: role "name" [description] {states}
+  atspi.py wait NAME [--role R] [--timeout S]  wait for a node; prints its line
+  atspi.py press NAME [--role R] [--timeout S] wait for a node, then do its default action
+  atspi.py states NAME [--role R]              the node's states, space-separated
+NAME matches a node's accessible name exactly; roles are AT-SPI role names ("push button",
+"check box", "radio button", "label", ...). Exit code 1 when nothing matched in time.
+From Python: `import atspi` (this folder on sys.path) and use find_app, walk, find, press.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+APP_NAME = os.environ.get("KIBU_ATSPI_APP", "kibu")
+
+
+def ensure_bus(timeout=10.0):
+    """Starts the accessibility bus through the session bus (D-Bus activation of org.a11y.Bus)
+    and returns its address."""
+    end = time.monotonic() + timeout
+    while True:
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+             "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+            capture_output=True, text=True)
+        if result.returncode == 0 and result.stdout.strip():
+            return result.stdout.strip()
+        if time.monotonic() > end:
+            raise RuntimeError("no accessibility bus: " + result.stderr.strip())
+        time.sleep(0.2)
+
+
+def _pyatspi():
+    import pyatspi  # noqa: imported late so that `bus` works without the bindings
+    return pyatspi
+
+
+def find_app(timeout=10.0):
+    """Kibu's application node on the desktop, waiting up to timeout seconds."""
+    pyatspi = _pyatspi()
+    end = time.monotonic() + timeout
+    while True:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and (app.name or "").lower() == APP_NAME:
+                return app
+        if time.monotonic() > end:
+            return None
+        time.sleep(0.25)
+
+
+def walk(node, depth=0):
+    """(depth, node) for node and everything under it, depth first."""
+    yield depth, node
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+STATE_NAMES = ("checked", "focused", "focusable", "showing", "visible", "enabled",
+               "selected", "pressed", "checkable", "editable")
+
+
+def states(node):
+    pyatspi = _pyatspi()
+    state_set = node.getState()
+    return [name for name in STATE_NAMES
+            if state_set.contains(getattr(pyatspi, "STATE_" + name.upper()))]
+
+
+def describe(node):
+    line = '%s "%s"' % (node.getRoleName(), node.name or "")
+    if node.description:
+        line += " [%s]" % node.description
+    return line + " {%s}" % " ".join(states(node))
+
+
+def find(app, name, role=None, timeout=0.0):
+    """The first node named name (and of role, if given) under app; None when none in time."""
+    end = time.monotonic() + timeout
+    while True:
+        for _, node in walk(app):
+            try:
+                if node.name == name and (role is None or node.getRoleName() == role):
+                    return node
+            except Exception:
+                continue  # a node that went away while walking
+        if time.monotonic() > end:
+            return None
+        time.sleep(0.25)
+
+
+def press(node):
+    """Does the node's default (first) action: a button's press, a check box's toggle."""
+    action = node.queryAction()
+    if action.nActions < 1:
+        raise RuntimeError("no action on " + describe(node))
+    action.doAction(0)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("command", choices=["bus", "dump", "wait", "press", "states"])
+    parser.add_argument("name", nargs="?")
+    parser.add_argument("--role")
+    parser.add_argument("--timeout", type=float, default=10.0)
+    args = parser.parse_args()
+    if args.command == "bus":
+        print(ensure_bus(args.timeout))
+        return 0
+    app = find_app(args.timeout)
+    if app is None:
+        print("no %s application on the accessibility bus" % APP_NAME, file=sys.stderr)
+        return 1
+    if args.command == "dump":
+        for depth, node in walk(app):
+            print("  " * depth + describe(node))
+        return 0
+    if not args.name:
+        parser.error("a NAME is needed")
+    node = find(app, args.name, args.role, args.timeout)
+    if node is None:
+        print('no node "%s"%s' % (args.name, " of role " + args.role if args.role else ""),
+              file=sys.stderr)
+        return 1
+    if args.command == "wait":
+        print(describe(node))
+    elif args.command == "states":
+        print(" ".join(states(node)))
+    else:
+        press(node)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
