@@ -2,6 +2,7 @@
 
 #include "core/utils/water_format.h"
 #include "presentation/common/grapheme_line_edit.h"
+#include "presentation/common/icons.h"
 #include "presentation/common/option_card.h"
 #include "presentation/common/pill_choice.h"
 #include "presentation/common/pixel_character/pixel_character.h"
@@ -12,6 +13,7 @@
 #include "presentation/theme/text_style.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -280,7 +282,10 @@ public:
     void show(bool allowed, bool failed) {
         allowed_ = allowed;
         subtitle_->setText(allowRowSubtitle(failed));
-        button_->setText(allowed ? QStringLiteral("✓ Allowed") : QStringLiteral("Allow"));
+        button_->setText(allowed ? QStringLiteral("Allowed") : QStringLiteral("Allow"));
+        button_->setIcon(allowed ? QIcon(iconPixmap(Icon::check, 18, qcolor(fixed_colors::onAccent),
+                                                    devicePixelRatioF()))
+                                 : QIcon());
         button_->setProperty("variant", allowed ? QStringLiteral("filled") : QString());
         button_->style()->unpolish(button_);
         button_->style()->polish(button_);

@@ -2,6 +2,7 @@
 
 #include "core/utils/water_format.h"
 #include "data/repositories/exercise_repository.h"
+#include "data/repositories/settings_repository.h"
 #include "presentation/common/flow_layout.h"
 #include "presentation/common/grapheme_line_edit.h"
 #include "presentation/common/number_field.h"
@@ -526,7 +527,7 @@ public:
         , run_(std::move(run)) {
         auto* column = paneColumn(this, QStringLiteral("General"),
                                   QStringLiteral("App behaviour and appearance."));
-        name_ = new GraphemeLineEdit(SettingsRepositoryNameMax);
+        name_ = new GraphemeLineEdit(SettingsRepository::kUserNameMaxCharacters);
         name_->setPlaceholderText(QStringLiteral("Kibu greets you by name"));
         name_->setMaximumWidth(320);
         name_->setText(s.settings.userName);
@@ -590,8 +591,6 @@ public:
     }
 
 private:
-    static constexpr int SettingsRepositoryNameMax = 30;
-
     SettingsCubit& cubit_;
     RunOperation run_;
     GraphemeLineEdit* name_;

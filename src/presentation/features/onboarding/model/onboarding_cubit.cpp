@@ -1,7 +1,6 @@
 #include "presentation/features/onboarding/model/onboarding_cubit.h"
 
 #include "data/repositories/settings_repository.h"
-#include "data/repositories/settings_repository.h"
 #include "platform/tray_availability.h"
 #include "services/startup_service.h"
 #include "services/timer_engine.h"
