@@ -186,8 +186,9 @@ TEST_F(SettingsCubitTest, WaterPresetGuard) {
         const auto before = cubit->state();
         awaitSync(cubit->setWaterPreset(c.index, c.ml));
         EXPECT_EQ(settings.load().waterPresetsMl, c.stored);
-        if (c.stored == Settings{}.waterPresetsMl)
+        if (c.stored == Settings{}.waterPresetsMl) {
             EXPECT_EQ(cubit->state(), before) << "no new state";
+        }
     }
 }
 

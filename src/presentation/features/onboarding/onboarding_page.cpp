@@ -125,7 +125,6 @@ void OnboardingView::follow() {
         return;
     }
     if (s->step != cardStep_) {
-        const bool hadFocus = card_ && card_->isAncestorOf(focusWidget());
         if (card_) {
             cardHolder_->removeWidget(card_);
             card_->deleteLater();
@@ -140,9 +139,10 @@ void OnboardingView::follow() {
         // The card goes first in the keyboard order, then Back, then the primary button.
         setTabOrder(card_, back_);
         setTabOrder(back_, primary_);
+        // Keyboard users land on the card's field, else on the button that moves on.
         if (QWidget* first = card_->firstFocus())
             first->setFocus(Qt::OtherFocusReason);
-        else if (hadFocus || isVisible())
+        else
             primary_->setFocus(Qt::OtherFocusReason);
         error_->setVisible(false);
     } else {
