@@ -174,8 +174,9 @@ TEST_F(OnboardingPageTest, ANameIsShownAsPlainTextAndNeverAsAMnemonic) {
     OnboardingView& v = view(*page);
     EXPECT_TRUE(showsText(v.card(), QStringLiteral("You're all set, <i>Jo</i> & Al")));
     for (auto* l : v.card()->findChildren<QLabel*>())
-        if (l->text().contains(QStringLiteral("<i>")))
+        if (l->text().contains(QStringLiteral("<i>"))) {
             EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        }
     EXPECT_EQ(v.primaryButton()->text(), QStringLiteral("Let's go, <i>Jo</i> && Al! 🎉"));
     EXPECT_EQ(v.primaryButton()->accessibleName(), QStringLiteral("Let's go, <i>Jo</i> & Al! 🎉"));
 }

@@ -15,6 +15,7 @@
 #include "services/startup_service.h"
 #include "services/timer_engine.h"
 #include "support/events.h"
+#include "support/fake_launch_gateway.h"
 #include "support/fake_clock.h"
 #include "support/fake_timer_source.h"
 #include "support/log_capture.h"
@@ -71,40 +72,6 @@ private:
     bool failNext_ = false;
     bool holding_ = false;
     std::deque<Completion::Completer> gates_;
-};
-
-// Launch at login whose answers the test sets; a change can be held until released.
-class FakeLaunchGateway final : public LaunchAtLoginGateway {
-public:
-    QCoro::Task<bool> isEnabled() override {
-        if (!readable)
-            throw std::runtime_error("no autostart folder");
-        co_return registered;
-    }
-    QCoro::Task<void> setEnabled(bool on) override {
-        ++changes;
-        if (holdChanges) {
-            auto [gate, open] = Completion::pending();
-            gate_ = std::move(open);
-            co_await gate;
-        }
-        if (refuse)
-            throw std::runtime_error("read-only autostart folder");
-        registered = on;
-    }
-    void release() {
-        if (gate_)
-            std::exchange(gate_, std::nullopt)->complete();
-    }
-
-    bool registered = false;
-    bool readable = true;
-    bool refuse = false;
-    bool holdChanges = false;
-    int changes = 0;
-
-private:
-    std::optional<Completion::Completer> gate_;
 };
 
 // What the screens' view-models are built from: settings in memory, a stats store in a

@@ -22,6 +22,7 @@
 #include "presentation/common/window_frame.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
+#include "settings_screens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -379,6 +380,7 @@ bool renderAppFrames(const QString& outDir) {
     ServiceLocator locator;
     QCoro::waitFor(setupServiceLocator(locator, {dir.filePath(QStringLiteral("preferences.json")),
                                                  dir.filePath(QStringLiteral("docs"))}));
+    registerGalleryScreenServices(locator);
     SettingsRepository& settings = locator.get<SettingsRepository>();
     bool ok = true;
     for (const auto& [suffix, appearance] :
@@ -473,6 +475,12 @@ int main(int argc, char* argv[]) {
 
     if (!kibu::renderAppFrames(outDir)) {
         std::fprintf(stderr, "kibu-gallery: could not write the app frame pictures\n");
+        ++failures;
+    }
+
+    if (const int missing = kibu::renderSettingsScreens(outDir)) {
+        std::fprintf(stderr, "kibu-gallery: could not write %d settings and onboarding pictures\n",
+                     missing);
         ++failures;
     }
 
