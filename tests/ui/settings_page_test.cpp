@@ -1,3 +1,4 @@
+#include "data/repositories/exercise_repository.h"
 #include "presentation/common/number_field.h"
 #include "presentation/common/pill_chip.h"
 #include "presentation/common/setting_row.h"
@@ -224,9 +225,8 @@ TEST_F(SettingsPageTest, TheNameIsStoredTrimmedAndShownAsPlainText) {
 
 TEST_F(SettingsPageTest, BackGoesToTheTimer) {
     auto page = open();
-    auto* back = page->findChildren<QAbstractButton*>(QString());
     bool pressed = false;
-    for (auto* b : back)
+    for (auto* b : page->findChildren<QAbstractButton*>())
         if (b->toolTip() == QStringLiteral("Back")) {
             b->click();
             pressed = true;

@@ -16,6 +16,7 @@
 #include "platform/tray_availability.h"
 #include "platform/window_manager.h"
 #include "presentation/common/option_card.h"
+#include "presentation/common/pill_chip.h"
 #include "presentation/features/onboarding/model/onboarding_cubit.h"
 #include "presentation/features/onboarding/onboarding_page.h"
 #include "presentation/features/settings/model/settings_cubit.h"
@@ -56,6 +57,8 @@ bool grabTo(QWidget& widget, const QString& path) {
         QApplication::processEvents();
     for (auto* card : widget.findChildren<OptionCard*>())
         card->finishAnimation();
+    for (auto* chip : widget.findChildren<PillChip*>())
+        chip->finishAnimation();
     QImage image(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2.0);
     image.fill(Qt::transparent);
