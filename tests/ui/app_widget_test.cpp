@@ -128,7 +128,6 @@ TEST(RouteScreensTest, EveryRouteHasAScreen) {
 }
 
 TEST_F(AppWidgetTest, HoldsTheOneTransientMessageThatEveryScreenReaches) {
-    save({.onboardingDone = true}); // so that "/stats" is not sent back to the walk
     AppWidget app(locator);
     app.resize(360, 600);
     app.show();
