@@ -1,6 +1,7 @@
 #include "core/await_sync.h"
 #include "core/route/route_names.h"
 #include "data/repositories/settings_repository.h"
+#include "data/sources/local/preferences_provider.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 #include "platform/linux/linux_host.h"
@@ -95,6 +96,9 @@ int main(int argc, char* argv[]) {
 
     kibu::awaitSync(locator.get<kibu::WindowService>().init());
     kibu::awaitSync(locator.get<kibu::TrayService>().init());
+    // A settings file that could not be used was moved aside: tell the user where it went.
+    if (const auto& aside = locator.get<kibu::PreferencesProvider>().setAside())
+        trayIcon->showMessage(QStringLiteral("Kibu"), aside->message);
 
     // The background services, each started once and before the first screen; none of these
     // starts fails.

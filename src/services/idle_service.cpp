@@ -58,8 +58,12 @@ QCoro::Task<void> IdleService::check() {
     // The state may have moved on while the read was pending.
     const TimerState& now = engine_.state();
     if (countsDown(now) && *idle >= threshold) {
-        logLine("IdleService", QStringLiteral("pausing, idle for %1s").arg(wholeSeconds(*idle)));
+        // During a call the engine refuses the pause and every poll comes here again: only the
+        // pause that takes effect is logged, once per absence.
         engine_.pauseForIdle(*idle);
+        if (std::holds_alternative<TimerIdlePaused>(engine_.state()))
+            logLine("IdleService",
+                    QStringLiteral("pausing, idle for %1s").arg(wholeSeconds(*idle)));
         co_return;
     }
     if (std::holds_alternative<TimerIdlePaused>(now) && *idle < threshold) {

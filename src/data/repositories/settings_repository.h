@@ -19,6 +19,7 @@ public:
     explicit SettingsRepository(PreferencesProvider& prefs) : prefs_(prefs) {}
     virtual ~SettingsRepository() = default;
 
+    // The stored record within the bounds that save keeps (see normalise).
     Settings load() const;
     // Virtual so that tests can hold a save back or make it fail.
     virtual QCoro::Task<Settings> save(Settings settings);
