@@ -7,6 +7,7 @@
 #include "di/service_locator_setup.h"
 #include "platform/linux/linux_host.h"
 #include "platform/linux/portal_color_scheme.h"
+#include "platform/linux/qt_tray_availability.h"
 #include "platform/linux/qt_tray_icon.h"
 #include "platform/linux/qt_window_manager.h"
 #include "platform/linux/screen_covers.h"
@@ -96,6 +97,8 @@ int main(int argc, char* argv[]) {
     trayIcon = std::make_shared<kibu::QtTrayIcon>();
     locator.registerInstance<kibu::WindowManager>(windowManager);
     locator.registerInstance<kibu::TrayIcon>(trayIcon);
+    locator.registerLazySingleton<kibu::TrayAvailability>(
+        [](kibu::ServiceLocator&) { return std::make_unique<kibu::QtTrayAvailability>(); });
     kibu::registerScreensHandler(locator.get<kibu::MethodChannelRegistry>(),
                                  std::make_shared<kibu::ScreenCovers>(appFrame));
 

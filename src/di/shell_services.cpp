@@ -7,6 +7,7 @@
 #include "di/service_locator.h"
 #include "platform/color_scheme_source.h"
 #include "platform/method_channel.h"
+#include "platform/tray_availability.h"
 #include "platform/tray_icon.h"
 #include "platform/window_manager.h"
 #include "services/meeting_service.h"
@@ -46,11 +47,13 @@ void registerShellServices(ServiceLocator& sl) {
     sl.registerLazySingleton<WindowService>([](SL& s) {
         ColorSchemeSource* scheme =
             s.isRegistered<ColorSchemeSource>() ? &s.get<ColorSchemeSource>() : nullptr;
+        const TrayAvailability* tray =
+            s.isRegistered<TrayAvailability>() ? &s.get<TrayAvailability>() : nullptr;
         return std::make_unique<WindowService>(
             s.get<TimerEngine>(), s.get<AppRouter>(), s.get<SettingsRepository>(),
             s.get<WaterPrompts>(),
             WindowPlatform{s.get<WindowManager>(), s.get<TrayIcon>(),
-                           s.get<MethodChannelRegistry>(), s.get<Clock>(), scheme});
+                           s.get<MethodChannelRegistry>(), s.get<Clock>(), scheme, tray});
     });
     sl.registerLazySingleton<TrayService>([](SL& s) {
         return std::make_unique<TrayService>(s.get<TimerEngine>(), s.get<WindowService>(),

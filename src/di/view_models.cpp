@@ -7,15 +7,32 @@
 #include "data/repositories/stats_repository.h"
 #include "data/repositories/water_repository.h"
 #include "di/service_locator.h"
+#include "platform/tray_availability.h"
+#include "presentation/features/onboarding/model/onboarding_cubit.h"
+#include "presentation/features/settings/model/settings_cubit.h"
 #include "presentation/features/step_away/model/step_away_cubit.h"
 #include "presentation/features/timer/model/delight_picker.h"
 #include "presentation/features/timer/model/timer_cubit.h"
 #include "presentation/features/timer/model/timer_summary_cubit.h"
+#include "services/meeting_service.h"
+#include "services/startup_service.h"
 #include "services/timer_engine.h"
 
 #include <memory>
 
 namespace kibu {
+
+namespace {
+
+// Without a platform that says otherwise, a tray is taken to be there.
+const TrayAvailability& trayAvailability(ServiceLocator& sl) {
+    static const FixedTrayAvailability assumed(true);
+    if (sl.isRegistered<TrayAvailability>())
+        return sl.get<TrayAvailability>();
+    return assumed;
+}
+
+} // namespace
 
 // One line per view-model or picker, in the order of the registration table.
 void registerViewModels(ServiceLocator& sl) {
@@ -35,6 +52,14 @@ void registerViewModels(ServiceLocator& sl) {
     });
     sl.registerFactory<StepAwayCubit>(
         [](SL& s) { return std::make_unique<StepAwayCubit>(s.get<TimerEngine>()); });
+    sl.registerFactory<SettingsCubit>([](SL& s) {
+        return std::make_unique<SettingsCubit>(s.get<MeetingService>(), s.get<SettingsRepository>(),
+                                               s.get<StartupService>(), s.get<StatsRepository>());
+    });
+    sl.registerFactory<OnboardingCubit>([](SL& s) {
+        return std::make_unique<OnboardingCubit>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
+                                                 s.get<StartupService>(), trayAvailability(s));
+    });
 }
 
 } // namespace kibu

@@ -8,6 +8,7 @@
 #include "data/repositories/settings_repository.h"
 #include "platform/color_scheme_source.h"
 #include "platform/method_channel.h"
+#include "platform/tray_availability.h"
 #include "platform/tray_icon.h"
 #include "services/timer_engine.h"
 #include "services/water_prompts.h"
@@ -333,7 +334,15 @@ void WindowService::onRouteChanged() {
     const bool left = onOnboarding_ && !now;
     onOnboarding_ = now;
     if (left && !onBreak_) {
-        enqueue([this] { return hide(); });
+        // The walk ends in the tray; without a tray to come back from, the timer page stays up.
+        const bool tray =
+            !platform_.trayAvailability || platform_.trayAvailability->isAvailable();
+        if (tray) {
+            enqueue([this] { return hide(); });
+            return;
+        }
+        logLine("WindowService", QStringLiteral("no system tray: keeping the window"));
+        enqueue([this] { return resizeForState(/*recenter=*/true); });
         return;
     }
     if (onBreak_ || headsUpShowing_ || waterShowing_)

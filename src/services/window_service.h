@@ -21,6 +21,7 @@ class ColorSchemeSource;
 class MethodChannelRegistry;
 class SettingsRepository;
 class TimerEngine;
+class TrayAvailability;
 class TrayIcon;
 class WaterPrompts;
 
@@ -31,6 +32,7 @@ struct WindowPlatform {
     MethodChannelRegistry& host;
     const Clock& clock;
     ColorSchemeSource* colorScheme = nullptr; // none: "system" counts as light
+    const TrayAvailability* trayAvailability = nullptr; // none: a tray is taken to be there
 };
 
 // Owns the one top-level window: the popover and main window, the cards that pop up beside the

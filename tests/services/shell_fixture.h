@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/route/app_router.h"
+#include "platform/tray_availability.h"
 #include "services/service_fixture.h"
 #include "services/window_service.h"
 #include "support/fake_shell.h"
@@ -16,7 +17,7 @@ protected:
     ShellFixture()
         : router(AppRouter::create([this] { return settings.load().onboardingDone; }))
         , window_service(engine, *router, settings, water,
-                         WindowPlatform{window, tray, host, clock, nullptr}) {
+                         WindowPlatform{window, tray, host, clock, nullptr, &trayAvailability}) {
         save({.onboardingDone = true});
         answerScreens();
         awaitSync(window_service.init());
@@ -64,6 +65,7 @@ protected:
     std::unique_ptr<AppRouter> router;
     FakeShellWindow window;
     FakeTrayIcon tray;
+    FixedTrayAvailability trayAvailability{true};
     FakeWaterPrompts water;
     QVariant correction;
     QStringList screenCalls;

@@ -217,6 +217,18 @@ TEST_F(WindowServiceTest, LeavingOnboardingHidesTheWindow) {
     EXPECT_FALSE(window.visible);
 }
 
+TEST_F(WindowServiceTest, WithoutATrayLeavingOnboardingKeepsTheTimerPageUp) {
+    trayAvailability.set(false);
+    save({.onboardingDone = false});
+    popover(std::nullopt, QStringLiteral("/"));
+    save({.onboardingDone = true});
+    router->go(QStringLiteral("/"));
+    settle();
+    EXPECT_TRUE(window.visible) << "nowhere to come back from";
+    EXPECT_EQ(path(), "/");
+    EXPECT_EQ(window.rect.size(), QSizeF(360, 600)) << "the timer page's size";
+}
+
 TEST_F(WindowServiceTest, BlurTakesDownACardAndThePopoverButNotAWindowOfItsOwn) {
     popover(std::nullopt, QStringLiteral("/settings"));
     window.blur();

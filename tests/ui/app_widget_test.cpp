@@ -7,6 +7,8 @@
 #include "presentation/common/transient_message.h"
 #include "support/events.h"
 #include "support/fake_color_scheme_source.h"
+#include "support/fake_launch_gateway.h"
+#include "support/fake_window_manager.h"
 #include "support/temp_home.h"
 
 #include <QApplication>
@@ -26,6 +28,9 @@ protected:
             setupServiceLocator(locator, {home.filePath(QStringLiteral("preferences.json")),
                                           home.filePath(QStringLiteral("docs"))}));
         locator.registerInstance<ColorSchemeSource>(scheme);
+        // What the settings and onboarding screens reach through the registry.
+        locator.registerInstance<WindowManager>(std::make_shared<test::FakeWindowManager>());
+        locator.registerInstance<LaunchAtLoginGateway>(std::make_shared<test::FakeLaunchGateway>());
     }
 
     void save(SettingsChanges changes) {

@@ -23,6 +23,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 #include "toolkit_sheets.h"
+#include "settings_screens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -380,6 +381,7 @@ bool renderAppFrames(const QString& outDir) {
     ServiceLocator locator;
     QCoro::waitFor(setupServiceLocator(locator, {dir.filePath(QStringLiteral("preferences.json")),
                                                  dir.filePath(QStringLiteral("docs"))}));
+    registerGalleryScreenServices(locator);
     SettingsRepository& settings = locator.get<SettingsRepository>();
     bool ok = true;
     for (const auto& [suffix, appearance] :
@@ -485,6 +487,11 @@ int main(int argc, char* argv[]) {
 
     if (!kibu::renderToolkitSheets(outDir)) {
         std::fprintf(stderr, "kibu-gallery: could not write the toolkit pictures\n");
+        ++failures;
+    }
+    if (const int missing = kibu::renderSettingsScreens(outDir)) {
+        std::fprintf(stderr, "kibu-gallery: could not write %d settings and onboarding pictures\n",
+                     missing);
         ++failures;
     }
 

@@ -17,10 +17,12 @@ class PreferencesProvider;
 class SettingsRepository {
 public:
     explicit SettingsRepository(PreferencesProvider& prefs) : prefs_(prefs) {}
+    virtual ~SettingsRepository() = default;
 
     // The stored record within the bounds that save keeps (see normalise).
     Settings load() const;
-    QCoro::Task<Settings> save(Settings settings);
+    // Virtual so that tests can hold a save back or make it fail.
+    virtual QCoro::Task<Settings> save(Settings settings);
     Stream<Settings>& changes() { return changes_; }
 
     // Three comma-separated decimal integers, or nothing.

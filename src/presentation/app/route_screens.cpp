@@ -3,7 +3,12 @@
 #include "core/timer_source.h"
 #include "di/service_locator.h"
 #include "platform/method_channel.h"
+#include "platform/window_manager.h"
 #include "presentation/app/placeholder_screen.h"
+#include "presentation/features/onboarding/model/onboarding_cubit.h"
+#include "presentation/features/onboarding/onboarding_page.h"
+#include "presentation/features/settings/model/settings_cubit.h"
+#include "presentation/features/settings/settings_page.h"
 #include "presentation/features/break_session/screen_mirror.h"
 #include "presentation/theme/app_theme.h"
 
@@ -38,17 +43,32 @@ ScreenBuilder mirrored(ScreenBuilder inner) {
     };
 }
 
+// The first-run walk; once finished it goes to the timer page.
+QWidget* onboardingPage(const RouteMatch& match, ServiceLocator& locator) {
+    AppRouter& router = locator.get<AppRouter>();
+    return new OnboardingPage(locator.make<OnboardingCubit>(), match.step,
+                              [&router] { router.go(QStringLiteral("/")); });
+}
+
+// The settings window, on the route's pane; its back button goes to the timer page.
+QWidget* settingsPage(const RouteMatch& match, ServiceLocator& locator) {
+    AppRouter& router = locator.get<AppRouter>();
+    return new SettingsPage(locator.make<SettingsCubit>(), match.pane,
+                            locator.get<WindowManager>(),
+                            [&router] { router.go(QStringLiteral("/")); });
+}
+
 const std::map<QString, ScreenBuilder>& builders() {
     // Screens replace their placeholder here as they are built.
     static const std::map<QString, ScreenBuilder> table{
         {QStringLiteral("/"), placeholder("TimerPage")},
-        {QStringLiteral("/onboarding"), placeholder("OnboardingPage")},
+        {QStringLiteral("/onboarding"), onboardingPage},
         {QStringLiteral("/heads-up"), placeholder("HeadsUpPage")},
         {QStringLiteral("/welcome-back"), placeholder("WelcomeBackPage")},
         {QStringLiteral("/catch-up"), placeholder("CatchUpPage")},
         {QStringLiteral("/water"), placeholder("WaterCardPage")},
         {QStringLiteral("/break"), mirrored(placeholder("BreakSessionPage"))},
-        {QStringLiteral("/settings"), placeholder("SettingsPage")},
+        {QStringLiteral("/settings"), settingsPage},
         {QStringLiteral("/stats"), placeholder("StatsPage")},
         {QStringLiteral("/about"), placeholder("AboutPage")},
         {QStringLiteral("/step-away"), placeholder("StepAwayPage")},

@@ -1,0 +1,190 @@
+#include "presentation/features/onboarding/onboarding_page.h"
+
+#include "presentation/common/reported_task.h"
+#include "presentation/common/segment_dots.h"
+#include "presentation/features/onboarding/model/onboarding_cubit.h"
+#include "presentation/features/onboarding/onboarding_cards.h"
+#include "presentation/theme/text_style.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kibu {
+namespace {
+
+// Button text is plain: an ampersand in a name must not turn into a keyboard mnemonic.
+QString buttonText(const QString& text) {
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+QString OnboardingView::primaryLabel(const OnboardingInput& input) {
+    switch (input.step) {
+    case 0:
+        return QStringLiteral("Sounds good →");
+    case 4:
+        return QStringLiteral("Let's go, ") + input.trimmedName() + QStringLiteral("! 🎉");
+    default:
+        break;
+    }
+    return QStringLiteral("Continue");
+}
+
+OnboardingView::OnboardingView(OnboardingCubit& cubit, std::function<void()> onFinished,
+                               QWidget* parent)
+    : QWidget(parent)
+    , cubit_(cubit)
+    , onFinished_(std::move(onFinished)) {
+    setAccessibleName(QStringLiteral("Welcome to Kibu"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(32, 24, 32, 24);
+    column->setSpacing(12);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* holder = new QWidget;
+    cardHolder_ = new QVBoxLayout(holder);
+    cardHolder_->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(holder);
+    column->addWidget(scroll, 1);
+
+    error_ = makeLabel(QString(), TextStyle::body());
+    error_->setTextFormat(Qt::PlainText);
+    error_->setWordWrap(true);
+    error_->setAlignment(Qt::AlignHCenter);
+    error_->setVisible(false);
+    column->addWidget(error_);
+
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(10);
+    dots_ = new SegmentDots(kOnboardingSteps, 0);
+    bar->addWidget(dots_, 0, Qt::AlignVCenter);
+    bar->addStretch(1);
+    back_ = new QPushButton(QStringLiteral("Back"));
+    back_->setAutoDefault(true);
+    connect(back_, &QPushButton::clicked, this, [this] { cubit_.back(); });
+    bar->addWidget(back_);
+    primary_ = new QPushButton;
+    primary_->setProperty("variant", QStringLiteral("filled"));
+    primary_->setAutoDefault(true);
+    connect(primary_, &QPushButton::clicked, this, [this] { primary(); });
+    bar->addWidget(primary_);
+    column->addLayout(bar);
+
+    subscription_ = cubit_.stream().listen([this](const OnboardingState&) { follow(); });
+    follow();
+}
+
+OnboardingView::~OnboardingView() = default;
+
+void OnboardingView::primary() {
+    const auto* s = std::get_if<OnboardingInput>(&cubit_.state());
+    if (!s)
+        return;
+    if (s->step < kOnboardingSteps - 1) {
+        cubit_.next();
+        return;
+    }
+    error_->setVisible(false);
+    runReported(cubit_.finish(), "OnboardingView", QStringLiteral("saving your choices"), this,
+                [this](const QString& error) { showError(error); });
+}
+
+void OnboardingView::showError(const QString& error) {
+    error_->setText(QStringLiteral("Kibu could not save your choices: %1. Please try again.")
+                        .arg(error));
+    error_->setAccessibleName(error_->text());
+    error_->setVisible(true);
+    QAccessibleEvent alert(error_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void OnboardingView::follow() {
+    const auto* s = std::get_if<OnboardingInput>(&cubit_.state());
+    if (!s) {
+        // Finished: an empty page while the window goes to the timer.
+        if (!finished_) {
+            finished_ = true;
+            if (card_)
+                card_->hide();
+            back_->hide();
+            primary_->hide();
+            dots_->hide();
+            if (onFinished_)
+                onFinished_();
+        }
+        return;
+    }
+    if (s->step != cardStep_) {
+        if (card_) {
+            cardHolder_->removeWidget(card_);
+            card_->deleteLater();
+            card_->hide();
+        }
+        card_ = makeOnboardingCard(s->step, cubit_, *s, [this](QCoro::Task<void> task) {
+            runReported(std::move(task), "OnboardingView", QStringLiteral("changing launch at login"),
+                        this, [this](const QString& error) { showError(error); });
+        });
+        cardStep_ = s->step;
+        cardHolder_->addWidget(card_, 1, Qt::AlignCenter);
+        // The card goes first in the keyboard order, then Back, then the primary button.
+        setTabOrder(card_, back_);
+        setTabOrder(back_, primary_);
+        // Keyboard users land on the card's field, else on the button that moves on.
+        if (QWidget* first = card_->firstFocus())
+            first->setFocus(Qt::OtherFocusReason);
+        else
+            primary_->setFocus(Qt::OtherFocusReason);
+        error_->setVisible(false);
+    } else {
+        card_->show(*s);
+    }
+    dots_->set(kOnboardingSteps, s->step);
+    dots_->setAccessibleName(QStringLiteral("Step %1 of %2").arg(s->step + 1).arg(kOnboardingSteps));
+    back_->setVisible(s->step > 0);
+    primary_->setEnabled(s->canContinue());
+    primaryText_ = primaryLabel(*s);
+    primary_->setAccessibleName(primaryText_);
+    resizeEvent(nullptr);
+}
+
+void OnboardingView::resizeEvent(QResizeEvent* event) {
+    if (event)
+        QWidget::resizeEvent(event);
+    // One line, cut with an ellipsis when the name makes it too long.
+    const int room = std::max(120, width() / 2);
+    primary_->setText(
+        buttonText(primary_->fontMetrics().elidedText(primaryText_, Qt::ElideRight, room)));
+}
+
+// ---- OnboardingPage ---------------------------------------------------------------------------
+
+OnboardingPage::OnboardingPage(std::unique_ptr<OnboardingCubit> cubit, std::optional<int> step,
+                               std::function<void()> onFinished, QWidget* parent)
+    : QWidget(parent)
+    , cubit_(std::move(cubit)) {
+    setAutoFillBackground(true);
+    if (step)
+        cubit_->goToStep(*step);
+    view_ = new OnboardingView(*cubit_, std::move(onFinished));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(view_);
+}
+
+OnboardingPage::~OnboardingPage() {
+    delete view_;
+    view_ = nullptr;
+    cubit_->close();
+}
+
+} // namespace kibu

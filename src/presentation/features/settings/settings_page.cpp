@@ -1,0 +1,224 @@
+#include "presentation/features/settings/settings_page.h"
+
+#include "core/theme/app_css.h"
+#include "presentation/common/reported_task.h"
+#include "presentation/common/window_frame.h"
+#include "presentation/features/settings/model/settings_cubit.h"
+#include "presentation/features/settings/settings_panes.h"
+#include "presentation/theme/app_theme.h"
+#include "presentation/theme/text_style.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kibu {
+namespace {
+
+constexpr int kSidebarWidth = 190;
+
+QCoro::Task<void> settled(Completion completion) { co_await completion; }
+
+// The sidebar's column on the panel colour.
+class Sidebar final : public QWidget {
+public:
+    explicit Sidebar(QWidget* parent = nullptr) : QWidget(parent) {
+        setFixedWidth(kSidebarWidth);
+        setAccessibleName(QStringLiteral("Settings sections"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const AppPalette p = paletteOf(this);
+        painter.fillRect(rect(), qcolor(p.panel));
+        painter.fillRect(QRect(width() - 1, 0, 1, height()), qcolor(p.border));
+    }
+};
+
+} // namespace
+
+// ---- SidebarEntry -----------------------------------------------------------------------------
+
+SidebarEntry::SidebarEntry(const QString& label, QWidget* parent)
+    : QAbstractButton(parent) {
+    setText(label);
+    setCheckable(true);
+    setAutoExclusive(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(label);
+    setAttribute(Qt::WA_Hover);
+}
+
+QSize SidebarEntry::sizeHint() const { return {kSidebarWidth - 24, 40}; }
+
+void SidebarEntry::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const AppPalette p = paletteOf(this);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (isChecked()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(qcolor(p.surface));
+        painter.drawRoundedRect(box, 10, 10);
+    } else if (underMouse()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(qcolor(lerpArgb(p.panel, p.surface, 0.5)));
+        painter.drawRoundedRect(box, 10, 10);
+    }
+    if (hasFocus() && keyboardFocus_) {
+        painter.setPen(QPen(qcolor(fixed_colors::accentDeep), 2.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 9, 9);
+    }
+    painter.setFont(TextStyle{14, isChecked() ? QFont::Bold : QFont::Medium}.font());
+    painter.setPen(qcolor(p.text));
+    painter.drawText(rect().adjusted(14, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
+void SidebarEntry::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason ||
+                     event->reason() == Qt::OtherFocusReason;
+    update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void SidebarEntry::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    update();
+    QAbstractButton::focusOutEvent(event);
+}
+
+void SidebarEntry::enterEvent(QEnterEvent* event) {
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void SidebarEntry::leaveEvent(QEvent* event) {
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+// ---- SettingsView -----------------------------------------------------------------------------
+
+SettingsView::SettingsView(SettingsCubit& cubit, std::optional<SettingsPane> pane, QWidget* parent)
+    : QWidget(parent)
+    , cubit_(cubit)
+    , pane_(pane.value_or(SettingsPane::timer)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* sidebar = new Sidebar;
+    auto* entries = new QVBoxLayout(sidebar);
+    entries->setContentsMargins(12, 16, 12, 16);
+    entries->setSpacing(4);
+    for (const auto& [value, name] : kSettingsPaneNames) {
+        auto* entry = new SidebarEntry(settingsPaneLabel(value));
+        const SettingsPane p = value;
+        connect(entry, &QAbstractButton::clicked, this, [this, p] { selectPane(p); });
+        entries->addWidget(entry);
+        entries_.push_back(entry);
+    }
+    entries->addStretch(1);
+    row->addWidget(sidebar);
+
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    error_ = makeLabel(QString(), TextStyle::body());
+    error_->setTextFormat(Qt::PlainText);
+    error_->setWordWrap(true);
+    error_->setVisible(false);
+    error_->setContentsMargins(28, 12, 28, 0);
+    right->addWidget(error_);
+    scroll_ = new QScrollArea;
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    right->addWidget(scroll_, 1);
+    row->addLayout(right, 1);
+
+    subscription_ = cubit_.stream().listen([this](const SettingsLoaded&) { follow(); });
+    selectPane(pane_);
+    // A failed correction of the stored launch-at-login flag is reported like any other.
+    runReported(settled(cubit_.launchAtLoginSynced()), "SettingsView", QStringLiteral("storing launch at login"), this,
+        [this](const QString& error) { showError(QStringLiteral("storing launch at login"), error); });
+}
+
+SettingsView::~SettingsView() = default;
+
+SidebarEntry* SettingsView::entry(SettingsPane pane) const {
+    return entries_[std::size_t(pane)];
+}
+
+void SettingsView::selectPane(SettingsPane pane) {
+    const bool changed = pane != pane_ || !paneWidget_;
+    pane_ = pane;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i]->setChecked(i == std::size_t(pane));
+        entries_[i]->update();
+    }
+    if (!changed)
+        return;
+    // A new pane starts from the stored settings: the old one's typed text and modes go.
+    paneWidget_ = makeSettingsPane(pane, cubit_, cubit_.state(),
+                                   [this](QCoro::Task<void> task, QString what) {
+                                       run(std::move(task), std::move(what));
+                                   });
+    paneWidget_->setAccessibleName(settingsPaneLabel(pane));
+    scroll_->setWidget(paneWidget_); // deletes the previous pane
+}
+
+void SettingsView::run(QCoro::Task<void> task, QString what) {
+    runReported(std::move(task), "SettingsView", what, this,
+                [this, what](const QString& error) { showError(what, error); });
+}
+
+void SettingsView::showError(const QString& what, const QString& error) {
+    const AppPalette p = paletteOf(this);
+    error_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(cssColor(p.text)));
+    error_->setText(QStringLiteral("Kibu could not finish %1: %2").arg(what, error));
+    error_->setAccessibleName(error_->text());
+    error_->setVisible(true);
+    QAccessibleEvent alert(error_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void SettingsView::follow() {
+    // A saved change clears an earlier failure.
+    error_->setVisible(false);
+    if (paneWidget_)
+        paneWidget_->show(cubit_.state());
+}
+
+// ---- SettingsPage -----------------------------------------------------------------------------
+
+SettingsPage::SettingsPage(std::unique_ptr<SettingsCubit> cubit, std::optional<SettingsPane> pane,
+                           WindowManager& windowManager, std::function<void()> onBack,
+                           QWidget* parent)
+    : QWidget(parent)
+    , cubit_(std::move(cubit)) {
+    setAutoFillBackground(true);
+    view_ = new SettingsView(*cubit_, pane);
+    auto* frame = new WindowFrame(windowManager, QStringLiteral("Settings"), view_, std::move(onBack));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(frame);
+}
+
+SettingsPage::~SettingsPage() {
+    // The view stops following before the cubit closes.
+    delete view_;
+    view_ = nullptr;
+    cubit_->close();
+}
+
+} // namespace kibu
