@@ -7,11 +7,16 @@
 #include "data/repositories/stats_repository.h"
 #include "data/repositories/water_repository.h"
 #include "di/service_locator.h"
+#include "presentation/features/about/model/about_cubit.h"
+#include "presentation/features/stats/model/stats_cubit.h"
 #include "presentation/features/step_away/model/step_away_cubit.h"
 #include "presentation/features/timer/model/delight_picker.h"
 #include "presentation/features/timer/model/timer_cubit.h"
 #include "presentation/features/timer/model/timer_summary_cubit.h"
+#include "presentation/features/water_card/model/water_card_cubit.h"
+#include "services/app_info_service.h"
 #include "services/timer_engine.h"
+#include "services/water_reminder_service.h"
 
 #include <memory>
 
@@ -35,6 +40,20 @@ void registerViewModels(ServiceLocator& sl) {
     });
     sl.registerFactory<StepAwayCubit>(
         [](SL& s) { return std::make_unique<StepAwayCubit>(s.get<TimerEngine>()); });
+    sl.registerFactory<StatsCubit>([](SL& s) {
+        return std::make_unique<StatsCubit>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
+                                            s.get<StatsRepository>(), s.get<WaterRepository>(),
+                                            s.get<Clock>(), s.get<TimerSource>());
+    });
+    sl.registerFactory<AboutCubit>([](SL& s) {
+        return std::make_unique<AboutCubit>(s.get<AppInfoService>(), s.get<StatsRepository>(),
+                                            s.get<WaterRepository>());
+    });
+    sl.registerFactory<WaterCardCubit>([](SL& s) {
+        return std::make_unique<WaterCardCubit>(s.get<WaterReminderService>(),
+                                                s.get<SettingsRepository>(),
+                                                s.get<WaterRepository>(), s.get<Clock>());
+    });
 }
 
 } // namespace kibu
