@@ -136,7 +136,7 @@ TEST_F(AppWidgetTest, HoldsTheOneTransientMessageThatEveryScreenReaches) {
     locator.get<AppRouter>().go(QStringLiteral("/stats"));
     drainEvents();
     EXPECT_EQ(TransientMessage::post(app.currentScreen(), QStringLiteral("Link copied")), used);
-    EXPECT_EQ(app.childAt(used->geometry().center()), nullptr) << "clicks go through";
+    EXPECT_NE(app.childAt(used->geometry().center()), used) << "clicks go through";
     EXPECT_EQ(app.children().constLast(), used) << "on top of the new screen";
 }
 

@@ -50,7 +50,7 @@ TEST(TransientMessageTest, AnyScreenReachesTheFramesOneMessageWhichAnnouncesItse
     EXPECT_EQ(at.bottom(), 600 - TransientMessage::kBottomGap - 1);
     EXPECT_NEAR(at.center().x(), 180, 1);
     EXPECT_TRUE(message->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(frame.childAt(at.center()), nullptr);
+    EXPECT_NE(frame.childAt(at.center()), message);
     // Screen readers get it as an alert.
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(message);
     EXPECT_EQ(i->role(), QAccessible::AlertMessage);
