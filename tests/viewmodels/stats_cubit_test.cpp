@@ -83,8 +83,8 @@ TEST_F(StatsCubitTest, TodayFollowsTheDateAndTheWindowShowingAgain) {
     EXPECT_EQ(cubit->state().week.back().date, QDate(2025, 3, 8));
     EXPECT_EQ(cubit->state().week[5].breaks, 2);
 
-    const int before = published;
     test::drainEvents();
+    const int before = published;
     timers.fire(StatsCubit::kDateCheck);
     test::drainEvents();
     EXPECT_EQ(published, before) << "the same date: no recomputation";
