@@ -10,13 +10,18 @@
 #include "platform/tray_availability.h"
 #include "presentation/features/onboarding/model/onboarding_cubit.h"
 #include "presentation/features/settings/model/settings_cubit.h"
+#include "presentation/features/about/model/about_cubit.h"
+#include "presentation/features/stats/model/stats_cubit.h"
 #include "presentation/features/step_away/model/step_away_cubit.h"
 #include "presentation/features/timer/model/delight_picker.h"
 #include "presentation/features/timer/model/timer_cubit.h"
 #include "presentation/features/timer/model/timer_summary_cubit.h"
 #include "services/meeting_service.h"
 #include "services/startup_service.h"
+#include "presentation/features/water_card/model/water_card_cubit.h"
+#include "services/app_info_service.h"
 #include "services/timer_engine.h"
+#include "services/water_reminder_service.h"
 
 #include <memory>
 
@@ -59,6 +64,19 @@ void registerViewModels(ServiceLocator& sl) {
     sl.registerFactory<OnboardingCubit>([](SL& s) {
         return std::make_unique<OnboardingCubit>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
                                                  s.get<StartupService>(), trayAvailability(s));
+    sl.registerFactory<StatsCubit>([](SL& s) {
+        return std::make_unique<StatsCubit>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
+                                            s.get<StatsRepository>(), s.get<WaterRepository>(),
+                                            s.get<Clock>(), s.get<TimerSource>());
+    });
+    sl.registerFactory<AboutCubit>([](SL& s) {
+        return std::make_unique<AboutCubit>(s.get<AppInfoService>(), s.get<StatsRepository>(),
+                                            s.get<WaterRepository>());
+    });
+    sl.registerFactory<WaterCardCubit>([](SL& s) {
+        return std::make_unique<WaterCardCubit>(s.get<WaterReminderService>(),
+                                                s.get<SettingsRepository>(),
+                                                s.get<WaterRepository>(), s.get<Clock>());
     });
 }
 

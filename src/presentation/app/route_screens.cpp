@@ -1,6 +1,8 @@
 #include "presentation/app/route_screens.h"
 
+#include "core/route/app_router.h"
 #include "core/timer_source.h"
+#include "data/sources/local/stats_database.h"
 #include "di/service_locator.h"
 #include "platform/method_channel.h"
 #include "platform/window_manager.h"
@@ -9,8 +11,16 @@
 #include "presentation/features/onboarding/onboarding_page.h"
 #include "presentation/features/settings/model/settings_cubit.h"
 #include "presentation/features/settings/settings_page.h"
+#include "presentation/features/about/about_view.h"
 #include "presentation/features/break_session/screen_mirror.h"
+#include "presentation/features/stats/model/history_export.h"
+#include "presentation/features/stats/model/stats_cubit.h"
+#include "presentation/features/stats/stats_view.h"
+#include "presentation/features/water_card/water_card_view.h"
 #include "presentation/theme/app_theme.h"
+#include "services/external_links.h"
+#include "services/greeter.h"
+#include "services/window_service.h"
 
 #include <map>
 
@@ -58,6 +68,32 @@ QWidget* settingsPage(const RouteMatch& match, ServiceLocator& locator) {
                             [&router] { router.go(QStringLiteral("/")); });
 }
 
+QWidget* waterCardPage(const RouteMatch&, ServiceLocator& locator) {
+    const QString greeting = locator.get<Greeter>().line(
+        QStringLiteral("Time for some water?"), QStringLiteral("Time for some water, {name}?"));
+    return new WaterCardView(locator.make<WaterCardCubit>(), greeting,
+                             [&locator](double height) {
+                                 locator.get<WindowService>().setWaterHeight(height);
+                             });
+}
+
+QWidget* statsPage(const RouteMatch&, ServiceLocator& locator) {
+    return new StatsView(locator.make<StatsCubit>(), locator.get<WindowManager>(),
+                         locator.get<Greeter>().name(),
+                         [&locator] { locator.get<AppRouter>().go(QStringLiteral("/")); },
+                         std::make_unique<HistoryExport>(locator.get<StatsDatabase>()),
+                         ExportDialogs::standard());
+}
+
+QWidget* aboutPage(const RouteMatch&, ServiceLocator& locator) {
+    auto& links = locator.get<ExternalLinks>();
+    AboutActions actions{[&locator] { locator.get<AppRouter>().go(QStringLiteral("/")); },
+                         [&links] { return links.openSite(); },
+                         [&links] { return links.shareSite(); }};
+    return new AboutView(locator.make<AboutCubit>(), locator.get<WindowManager>(),
+                         std::move(actions));
+}
+
 const std::map<QString, ScreenBuilder>& builders() {
     // Screens replace their placeholder here as they are built.
     static const std::map<QString, ScreenBuilder> table{
@@ -66,11 +102,11 @@ const std::map<QString, ScreenBuilder>& builders() {
         {QStringLiteral("/heads-up"), placeholder("HeadsUpPage")},
         {QStringLiteral("/welcome-back"), placeholder("WelcomeBackPage")},
         {QStringLiteral("/catch-up"), placeholder("CatchUpPage")},
-        {QStringLiteral("/water"), placeholder("WaterCardPage")},
+        {QStringLiteral("/water"), waterCardPage},
         {QStringLiteral("/break"), mirrored(placeholder("BreakSessionPage"))},
         {QStringLiteral("/settings"), settingsPage},
-        {QStringLiteral("/stats"), placeholder("StatsPage")},
-        {QStringLiteral("/about"), placeholder("AboutPage")},
+        {QStringLiteral("/stats"), statsPage},
+        {QStringLiteral("/about"), aboutPage},
         {QStringLiteral("/step-away"), placeholder("StepAwayPage")},
     };
     return table;
