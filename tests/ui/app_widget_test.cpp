@@ -4,6 +4,7 @@
 #include "di/service_locator_setup.h"
 #include "presentation/app/app_widget.h"
 #include "presentation/app/route_screens.h"
+#include "presentation/common/transient_message.h"
 #include "support/events.h"
 #include "support/fake_color_scheme_source.h"
 #include "support/temp_home.h"
@@ -119,6 +120,24 @@ TEST(RouteScreensTest, EveryRouteHasAScreen) {
     for (const RouteDef& route : AppRouter::routes())
         EXPECT_TRUE(screenBuilderFor(QString::fromLatin1(route.path))) << route.path;
     EXPECT_FALSE(screenBuilderFor(QStringLiteral("/nowhere")));
+}
+
+TEST_F(AppWidgetTest, HoldsTheOneTransientMessageThatEveryScreenReaches) {
+    AppWidget app(locator);
+    app.resize(360, 600);
+    app.show();
+    drainEvents();
+    ASSERT_NE(app.currentScreen(), nullptr);
+    TransientMessage* used =
+        TransientMessage::post(app.currentScreen(), QStringLiteral("Link copied"), 4000);
+    EXPECT_EQ(used->parentWidget(), &app);
+    EXPECT_EQ(app.findChildren<TransientMessage*>().size(), 1);
+    // Another route's screen comes in under it.
+    locator.get<AppRouter>().go(QStringLiteral("/stats"));
+    drainEvents();
+    EXPECT_EQ(TransientMessage::post(app.currentScreen(), QStringLiteral("Link copied")), used);
+    EXPECT_NE(app.childAt(used->geometry().center()), used) << "clicks go through";
+    EXPECT_EQ(app.children().constLast(), used) << "on top of the new screen";
 }
 
 } // namespace

@@ -118,14 +118,13 @@ TEST_F(ScaledBoxTest, TabWalksTheControlsInsideTheBox) {
     before->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     ASSERT_TRUE(before->hasFocus());
-    std::vector<QWidget*> visited;
-    for (int i = 0; i < 3; ++i) {
-        test::key(QApplication::focusWidget(), Qt::Key_Tab);
-        QApplication::processEvents();
-        visited.push_back(QApplication::focusWidget());
-    }
-    EXPECT_EQ(visited[0], page.first);
-    EXPECT_EQ(visited[1], page.second);
+    // Into the box and from one magnified button to the next.
+    test::key(before, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.first->hasFocus());
+    test::key(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.second->hasFocus());
     // A key press on the focused magnified button presses it.
     page.first->setFocus(Qt::TabFocusReason);
     test::key(page.first, Qt::Key_Space);

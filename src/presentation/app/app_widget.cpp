@@ -5,6 +5,7 @@
 #include "di/service_locator.h"
 #include "platform/color_scheme_source.h"
 #include "presentation/app/route_screens.h"
+#include "presentation/common/transient_message.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -60,6 +61,8 @@ AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent)
         systemScheme_ = &locator.get<ColorSchemeSource>();
 
     applyTheme(/*animate=*/false);
+    // The one transient message of the frame; screens reach it with TransientMessage::post.
+    new TransientMessage(this);
 
     settingsSubscription_ = settings_.changes().listen([this](const Settings& saved) {
         // Only a new appearance changes the frame; other settings leave it as it is.

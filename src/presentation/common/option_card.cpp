@@ -1,6 +1,7 @@
 #include "presentation/common/option_card.h"
 
 #include "core/theme/app_css.h"
+#include "presentation/common/accessibility.h"
 #include "presentation/common/badge.h"
 #include "presentation/common/transition.h"
 #include "presentation/theme/app_theme.h"
@@ -29,6 +30,7 @@ OptionCard::OptionCard(const QString& title, const QString& description, bool se
     , transition_(new Transition(this, [this] { applyColors(); })) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::Button);
     setAttribute(Qt::WA_Hover);
     description_->setWordWrap(true);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -60,6 +62,10 @@ void OptionCard::setSelected(bool selected) {
     if (badge_)
         badge_->setSelected(selected);
     transition_->start();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void OptionCard::finishAnimation() {

@@ -1,6 +1,7 @@
 #include "presentation/common/pill_chip.h"
 
 #include "core/theme/app_css.h"
+#include "presentation/common/accessibility.h"
 #include "presentation/common/transition.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
@@ -20,6 +21,7 @@ PillChip::PillChip(const QString& label, bool selected, std::function<void()> on
     setFont(TextStyle::label().font());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::RadioButton);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (onTap_)
@@ -32,6 +34,10 @@ void PillChip::setSelected(bool selected) {
         return;
     selected_ = selected;
     transition_->start();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PillChip::finishAnimation() {

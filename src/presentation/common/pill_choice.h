@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/common/accessibility.h"
 #include "presentation/common/flow_layout.h"
 #include "presentation/common/pill_chip.h"
 
@@ -21,6 +22,7 @@ public:
         : QWidget(parent)
         , values_(std::move(values))
         , selected_(std::move(selected)) {
+        setAccessibleRole(this, QAccessible::Grouping);
         auto* flow = new FlowLayout(kGap, kGap, this);
         for (const T& value : values_) {
             auto* chip = new PillChip(

@@ -1,5 +1,7 @@
 #include "presentation/common/segmented_buttons.h"
 
+#include "presentation/common/accessibility.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -9,6 +11,7 @@ SegmentedButtons::SegmentedButtons(const QStringList& labels, int current,
                                    std::function<void(int)> onSelected, QWidget* parent)
     : QWidget(parent)
     , current_(current) {
+    setAccessibleRole(this, QAccessible::Grouping);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -20,6 +23,7 @@ SegmentedButtons::SegmentedButtons(const QStringList& labels, int current,
         button->setCheckable(true);
         button->setChecked(i == current);
         button->setCursor(Qt::PointingHandCursor);
+        setAccessibleRole(button, QAccessible::RadioButton);
         // Like the other choices, the control shows what the screen says, not the last click.
         connect(button, &QPushButton::clicked, this, [this, i, onSelected] {
             buttons_[i]->setChecked(i == current_);

@@ -27,8 +27,14 @@ SettingRow::SettingRow(const QString& title, const QString& subtitle, QWidget* t
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
     row->addLayout(texts, 1);
-    if (trailing_)
+    if (trailing_) {
         row->addWidget(trailing_, 0, Qt::AlignVCenter);
+        // The control is what a screen reader lands on: it carries the row's words.
+        if (trailing_->accessibleName().isEmpty())
+            trailing_->setAccessibleName(title);
+        if (trailing_->accessibleDescription().isEmpty())
+            trailing_->setAccessibleDescription(subtitle);
+    }
 }
 
 SettingRow* SettingRow::toggle(const QString& title, const QString& subtitle, bool value,

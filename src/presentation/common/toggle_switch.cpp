@@ -1,5 +1,7 @@
 #include "presentation/common/toggle_switch.h"
 
+#include "presentation/common/accessibility.h"
+
 #include "presentation/common/transition.h"
 #include "presentation/theme/app_theme.h"
 
@@ -17,6 +19,7 @@ ToggleSwitch::ToggleSwitch(bool on, QWidget* parent)
     setChecked(on);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(kWidth, kHeight);
+    setAccessibleRole(this, QAccessible::CheckBox);
     connect(this, &QAbstractButton::toggled, transition_, [this] { transition_->start(); });
 }
 
@@ -58,6 +61,14 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QRectF(x, inset + 0.8, d, d));
     painter.setBrush(thumb_);
     painter.drawEllipse(QRectF(x, inset, d, d));
+    // The ring of keyboard focus (set by the theme's focus marker), drawn on the track's edge.
+    if (hasFocus() && property("keyboardFocus").toBool()) {
+        painter.setOpacity(1.0);
+        painter.setPen(QPen(qcolor(fixed_colors::accentDeep), 2.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kHeight / 2.0 - 1,
+                                kHeight / 2.0 - 1);
+    }
 }
 
 } // namespace kibu

@@ -1,6 +1,7 @@
 #include "presentation/theme/app_theme.h"
 
 #include "core/theme/app_css.h"
+#include "presentation/common/accessibility.h"
 
 #include <QApplication>
 #include <QVariant>
@@ -87,6 +88,7 @@ void AppTheme::install() const {
     QApplication::setPalette(qpalette());
     QApplication::setFont(baseFont());
     qApp->setStyleSheet(styleSheet());
+    installKeyboardFocusMarker();
     // Painted controls read the palette when they paint.
     for (QWidget* widget : QApplication::allWidgets())
         widget->update();
