@@ -76,6 +76,15 @@ inner() {
   # A break from the tray, run to its end: the celebration with the day's streak.
   tray_menu_entry 3
   waitfor 10 covered || fail "Take a break now did not start a break" || return 1
+  # What a covered break costs: kibu's CPU time over 20 s of it (reported, not judged here).
+  cpu_ticks() { awk '{print $14 + $15}' "/proc/$KIBU_PID/stat"; }
+  sleep 3
+  local t0 t1
+  t0=$(cpu_ticks)
+  sleep 20
+  t1=$(cpu_ticks)
+  echo "cpu during a covered break: $(awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" \
+    'BEGIN {printf "%.1f", 100 * d / hz / 20}')% of one core"
   atspi wait "1 day streak" --timeout 140 || fail "no streak after the break" || return 1
   atspi wait "Start focus" --role "push button" --timeout 2 || fail "no Start focus button" || return 1
   sleep 1

@@ -51,6 +51,12 @@ protected:
         drainEvents();
         QApplication::processEvents();
     }
+    // Waits for the stats write of the break that just ended.
+    void recordWritten() {
+        auto wait = [](TimerEngine& e) -> QCoro::Task<void> { co_await e.lastRecordWrite(); };
+        awaitSync(wait(engine));
+        drain();
+    }
     void tick(int n) {
         for (int i = 0; i < n; ++i) {
             clock.advance(1s);
@@ -166,7 +172,7 @@ TEST_F(BreakScreenTest, HardModeWithoutSkipsLeftSaysSo) {
     open(BreakMode::hard, 5, 1);
     page.reset();
     engine.skipBreak(true); // uses today's one skip
-    drain();
+    recordWritten();
     engine.takeBreakNow();
     page = std::make_unique<BreakSessionPage>(
         std::make_unique<BreakSessionCubit>(engine, exercises, settings, repo, clock, timers),
@@ -180,6 +186,7 @@ TEST_F(BreakScreenTest, HardModeWithoutSkipsLeftSaysSo) {
 TEST_F(BreakScreenTest, TheCelebrationShowsTheTurnsTheLengthAndTheStreak) {
     open(BreakMode::medium, 2);
     tick(120);
+    recordWritten();
     ASSERT_TRUE(std::holds_alternative<BreakSessionCompleted>(page->cubit().state()));
     const auto done = std::get<BreakSessionCompleted>(page->cubit().state());
     EXPECT_TRUE(hasLabel(QStringLiteral("Nice stretch!")));

@@ -225,10 +225,8 @@ void BreakSessionPage::render(const BreakSessionState& state) {
         return;
     }
     kind_ = state.index();
-    if (view_) {
-        stack->removeWidget(view_);
-        view_->deleteLater();
-    }
+    // States arrive from the stream, never inside a handler of the view they replace.
+    delete view_;
     view_ = nullptr;
     exercise_ = nullptr;
     if (const auto* active = std::get_if<BreakSessionActive>(&state)) {

@@ -156,8 +156,8 @@ void ExerciseView::setState(const BreakSessionActive& s) {
 }
 
 void ExerciseView::setExercise(const std::optional<Exercise>& exercise) {
-    if (media_)
-        media_->deleteLater();
+    // Replaced at once (a stream event, never inside one of its own handlers).
+    delete media_;
     auto* fallback = new CharacterBox(animationFor(exercise));
     if (exercise) {
         auto* video = new ExerciseVideo(exercise->videoAsset(), fallback, 1.6);
@@ -191,8 +191,7 @@ void ExerciseView::setActions(const BreakPermissions& p) {
     }
     if (kind != actionsKind_) {
         actionsKind_ = kind;
-        if (actionsBox_)
-            actionsBox_->deleteLater();
+        delete actionsBox_;
         locked_ = nullptr;
         actionsBox_ = new QWidget;
         auto* row = new QHBoxLayout(actionsBox_);
