@@ -31,7 +31,7 @@ inner() {
   echo "$tree" >"$KIBU_E2E_SHOTS/heads-up-tree.txt"
   grep -Eq 'label "Break in 0:5[0-9]"' <<<"$tree" || fail "no \"Break in 0:5x\" on the card" || return 1
   local line
-  line=$(grep -Eo 'label "(\*yaaawn\*|Hmm, how long has it been\?|Nice run. Coffee can wait a minute.|Long stretch of focus...|Break coming up.)"' <<<"$tree" | head -n1 || true)
+  line=$(grep -Eo 'label "(\*yaaawn\*|Almost time\.\.\.|Hmm, how long has it been\?|Oh\. A while\.|Nice run\. Coffee can wait a minute\.|Long stretch of focus\.\.\.|Your shoulders agree\.|Finish your thought, then we.ll stretch together\.|Break coming up\.)"' <<<"$tree" | head -n1 || true)
   [[ -n $line ]] || fail "the card shows no warning line" || return 1
   echo "heads-up: $(grep -Eo 'label "Break in [0-9:]+"' <<<"$tree") $line"
   shot 1-heads-up

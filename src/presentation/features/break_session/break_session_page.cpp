@@ -200,8 +200,8 @@ BreakSessionPage::BreakSessionPage(std::unique_ptr<BreakSessionCubit> cubit, con
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(magnifier_);
-    render(cubit_->state());
-    subscription_ = cubit_->stream().listen([this](const BreakSessionState& s) { render(s); });
+    showState(cubit_->state());
+    subscription_ = cubit_->stream().listen([this](const BreakSessionState& s) { showState(s); });
 }
 
 BreakSessionPage::~BreakSessionPage() {
@@ -218,7 +218,7 @@ void BreakSessionPage::showEvent(QShowEvent*) {
     setFocus(Qt::OtherFocusReason);
 }
 
-void BreakSessionPage::render(const BreakSessionState& state) {
+void BreakSessionPage::showState(const BreakSessionState& state) {
     auto* stack = static_cast<QStackedLayout*>(canvas_->layout());
     if (state.index() == kind_ && exercise_) {
         exercise_->setState(std::get<BreakSessionActive>(state));

@@ -61,7 +61,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void render(const BreakSessionState& state);
+    void showState(const BreakSessionState& state);
 
     std::unique_ptr<BreakSessionCubit> cubit_;
     std::function<QString()> headline_;
