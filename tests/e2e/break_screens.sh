@@ -66,7 +66,7 @@ inner() {
   for i in 1 2 3 4 5 6 7 8; do
     xdotool key Tab
     sleep 0.3
-    if atspi states "Snooze" --role "push button" | grep -qw focused; then focused=yes; break; fi
+    if atspi dump | grep -q 'push button "Snooze".*focused'; then focused=yes; break; fi
   done
   [[ -n $focused ]] || fail "Tab never reached Snooze" || return 1
   xdotool key space

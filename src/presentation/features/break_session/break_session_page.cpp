@@ -83,10 +83,11 @@ QWidget* completedView(const BreakSessionCompleted& s, const QString& headline,
                                         "border-radius: 30px;"));
     QObject::connect(start, &QPushButton::clicked, start, [continueWork] { continueWork(); });
     layout->addWidget(start, 0, Qt::AlignHCenter);
-    column->setFixedSize(column->sizeHint().expandedTo(QSize(520, 0)));
     auto* front = new QWidget;
     auto* centre = new QVBoxLayout(front);
-    centre->addWidget(new FitBox(column));
+    centre->addStretch(1);
+    centre->addWidget(column, 0, Qt::AlignHCenter);
+    centre->addStretch(1);
     stack->addWidget(front);
     stack->addWidget(new Confetti);
     return view;

@@ -6,7 +6,6 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -131,19 +130,24 @@ Chip::Chip(QWidget* content, QColor background, QColor border, QWidget* parent)
     , background_(background)
     , border_(border) {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(18, 12, 18, 12);
+    // Room around the pill for its shadow.
+    layout->setContentsMargins(18 + 4, 12, 18 + 4, 12 + 8);
     layout->addWidget(content);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 31));
-    shadow->setOffset(0, 4);
-    shadow->setBlurRadius(12);
-    setGraphicsEffect(shadow);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void Chip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // The shadow, painted: black at 12 %, 4 down, softened over a few rings (a graphics
+    // effect would not survive the magnifier's scene).
+    const QRectF r = QRectF(rect()).adjusted(4.5, 0.5, -4.5, -8.5);
+    p.setPen(Qt::NoPen);
+    for (int i = 4; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 8));
+        const QRectF s = r.translated(0, 4).adjusted(-i, -i + 2, i, i);
+        p.drawRoundedRect(s, s.height() / 2, s.height() / 2);
+    }
     p.setPen(border_.isValid() ? QPen(border_, 1) : Qt::NoPen);
     p.setBrush(background_);
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
