@@ -1,9 +1,18 @@
 #include "presentation/app/route_screens.h"
 
 #include "core/route/app_router.h"
+#include "core/clock.h"
 #include "core/timer_source.h"
 #include "data/sources/local/stats_database.h"
 #include "di/service_locator.h"
+#include "presentation/features/break_session/break_session_page.h"
+#include "presentation/features/break_session/model/break_session_cubit.h"
+#include "presentation/features/heads_up/heads_up_page.h"
+#include "services/greeter.h"
+#include "services/heads_up_watcher.h"
+#include "services/prompt_tracker.h"
+#include "services/timer_engine.h"
+#include "services/window_service.h"
 #include "platform/method_channel.h"
 #include "platform/window_manager.h"
 #include "presentation/app/placeholder_screen.h"
@@ -94,16 +103,35 @@ QWidget* aboutPage(const RouteMatch&, ServiceLocator& locator) {
                          std::move(actions));
 }
 
+QWidget* breakSessionPage(const RouteMatch&, ServiceLocator& locator) {
+    Greeter* greeter = locator.isRegistered<Greeter>() ? &locator.get<Greeter>() : nullptr;
+    return new BreakSessionPage(locator.make<BreakSessionCubit>(), locator.get<Clock>(),
+                                [greeter] {
+                                    const QString plain = QStringLiteral("Nice stretch!");
+                                    return greeter ? greeter->line(
+                                                         plain, QStringLiteral("Nice stretch, {name}!"))
+                                                   : plain;
+                                });
+}
+
+QWidget* headsUpPage(const RouteMatch&, ServiceLocator& locator) {
+    WindowService* window = &locator.get<WindowService>();
+    return new HeadsUpPage(HeadsUpPage::Deps{
+        locator.get<TimerEngine>(), locator.get<WarningChainPicker>(),
+        locator.get<PromptTracker>(), locator.get<HeadsUpWatcher>(), locator.get<TimerSource>(),
+        locator.get<Clock>(), [window] { window->dismissHeadsUp(); }});
+}
+
 const std::map<QString, ScreenBuilder>& builders() {
     // Screens replace their placeholder here as they are built.
     static const std::map<QString, ScreenBuilder> table{
         {QStringLiteral("/"), placeholder("TimerPage")},
         {QStringLiteral("/onboarding"), onboardingPage},
-        {QStringLiteral("/heads-up"), placeholder("HeadsUpPage")},
+        {QStringLiteral("/heads-up"), headsUpPage},
         {QStringLiteral("/welcome-back"), placeholder("WelcomeBackPage")},
         {QStringLiteral("/catch-up"), placeholder("CatchUpPage")},
         {QStringLiteral("/water"), waterCardPage},
-        {QStringLiteral("/break"), mirrored(placeholder("BreakSessionPage"))},
+        {QStringLiteral("/break"), mirrored(breakSessionPage)},
         {QStringLiteral("/settings"), settingsPage},
         {QStringLiteral("/stats"), statsPage},
         {QStringLiteral("/about"), aboutPage},
