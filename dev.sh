@@ -2,6 +2,7 @@
 # Set-up, build and run for Kibu on Debian 12.
 #   ./dev.sh run    install what is missing, build, start Kibu
 #   ./dev.sh test   install what is missing, build, run every test
+#   ./dev.sh package  install what is missing, build, write the Debian package (kibu_*.deb)
 # Both are idempotent and say nothing when everything is already in place.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -14,6 +15,7 @@ BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qcoro-qt6-dev
   nlohmann-json3-dev zlib1g-dev libx11-dev libxss-dev libgl-dev
+  libwayland-dev wayland-protocols plasma-wayland-protocols
   node:nodejs npm:npm fonts-noto-color-emoji
 )
 RUN_PACKAGES=(xvfb xauth)
@@ -21,7 +23,10 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils trayer imagemagick dbus dbus-x11 python3
   python3-pyatspi at-spi2-core
+  desktop-file-utils appstream xfce4-panel dpkg-dev file lintian
 )
+# cpack's DEB generator: dpkg-shlibdeps reads the dependencies from the binary, file finds it.
+PACKAGE_PACKAGES=(dpkg-dev file)
 
 say() { printf 'kibu: %s\n' "$*" >&2; }
 
@@ -90,8 +95,15 @@ case ${1:-} in
     build strict
     exec ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
     ;;
+  package)
+    install_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    install_node_modules
+    build
+    (cd "$BUILD_DIR" && cpack -G DEB >cpack.log 2>&1) || { cat "$BUILD_DIR/cpack.log" >&2; exit 1; }
+    ls "$BUILD_DIR"/kibu_*.deb
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

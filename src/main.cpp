@@ -1,6 +1,8 @@
 #include "core/await_sync.h"
+#include "core/log.h"
 #include "core/route/route_names.h"
 #include "data/repositories/settings_repository.h"
+#include "data/sources/local/preferences_provider.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 #include "platform/linux/linux_host.h"
@@ -14,6 +16,7 @@
 #include "services/window_service.h"
 #include "presentation/app/app_widget.h"
 #include "presentation/app/fonts.h"
+#include "services/away_watcher.h"
 #include "services/heads_up_watcher.h"
 #include "services/idle_service.h"
 #include "services/meeting_service.h"
@@ -21,7 +24,9 @@
 #include "services/water_reminder_service.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 
 #include <qcoro/qcorotask.h>
 
@@ -52,6 +57,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kibu"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kibu"));
     QApplication::setApplicationVersion(QStringLiteral(KIBU_VERSION));
+    // Ties the windows to the installed menu entry (the Wayland app id) and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.kibu.Kibu"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.kibu.Kibu"),
+                                                 QIcon(QStringLiteral(":/assets/tray/base_1.ico"))));
     // Kibu lives in the tray: closing its window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     kibu::registerFonts();
@@ -92,10 +101,19 @@ int main(int argc, char* argv[]) {
 
     kibu::awaitSync(locator.get<kibu::WindowService>().init());
     kibu::awaitSync(locator.get<kibu::TrayService>().init());
+    // A settings file that could not be used was moved aside: tell the user where it went.
+    if (const auto& aside = locator.get<kibu::PreferencesProvider>().setAside())
+        trayIcon->showMessage(QStringLiteral("Kibu"), aside->message);
+    // Without any tray (XEmbed or StatusNotifier host) Kibu is reached through its window, and
+    // a second launch from the menu brings it back.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        kibu::logLine("QtTrayIcon", QStringLiteral("no system tray found, kibu stays reachable "
+                                                   "through its window"));
 
     // The background services, each started once and before the first screen; none of these
     // starts fails.
     locator.get<kibu::IdleService>().start();
+    locator.get<kibu::AwayWatcher>().start();
     locator.get<kibu::SoundService>().start();
     locator.get<kibu::MeetingService>().start();
     locator.get<kibu::WaterReminderService>().start();

@@ -13,4 +13,8 @@ LocalDateTime SystemClock::now() const {
     return LocalDateTime::fromMicrosSinceEpoch(utcMicros + std::int64_t(offset) * 1'000'000);
 }
 
+MonotonicTime SystemClock::monotonic() const {
+    return std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now());
+}
+
 } // namespace kibu

@@ -1,5 +1,6 @@
 #include "di/background_services.h"
 
+#include "core/boot_clock.h"
 #include "core/clock.h"
 #include "core/random.h"
 #include "core/timer_source.h"
@@ -10,6 +11,8 @@
 #include "platform/desktop_links.h"
 #include "platform/launch_at_login_gateway.h"
 #include "platform/method_channel.h"
+#include "platform/session_events.h"
+#include "services/away_watcher.h"
 #include "services/app_info_service.h"
 #include "services/external_links.h"
 #include "services/greeter.h"
@@ -32,6 +35,14 @@ void registerBackgroundServices(ServiceLocator& sl) {
         return std::make_unique<IdleService>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
                                              PlatformIdleTimeSource(s.get<MethodChannelRegistry>()),
                                              s.get<TimerSource>());
+    });
+    // A desktop that announces no sleep or lock until the platform layer says otherwise.
+    sl.registerLazySingleton<SessionEvents>([](SL&) { return std::make_unique<NoSessionEvents>(); });
+    sl.registerLazySingleton<BootClock>([](SL&) { return std::make_unique<SystemBootClock>(); });
+    sl.registerLazySingleton<AwayWatcher>([](SL& s) {
+        return std::make_unique<AwayWatcher>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
+                                             s.get<IdleService>(), s.get<SessionEvents>(),
+                                             s.get<BootClock>());
     });
     sl.registerLazySingleton<MeetingService>([](SL& s) {
         return std::make_unique<MeetingService>(

@@ -42,6 +42,9 @@ public:
     virtual void setContextMenu(const TrayMenu& menu) = 0;
     // Opens the menu at the icon without bringing the app to the front.
     virtual void popUpContextMenu() = 0;
+    // A short notice from the icon (a balloon or a desktop notification), for what the user
+    // must learn without opening a window.
+    virtual void showMessage(const QString& title, const QString& text) = 0;
     // The icon's screen rectangle in logical pixels; none when the tray does not tell.
     virtual std::optional<QRectF> bounds() const = 0;
     virtual void addListener(TrayListener* listener) = 0;

@@ -41,6 +41,8 @@ QCoro::Task<void> IdleService::poll() {
 }
 
 QCoro::Task<void> IdleService::check() {
+    if (sessionAway_)
+        co_return;
     const TimerState before = engine_.state();
     const bool idlePaused = std::holds_alternative<TimerIdlePaused>(before);
     if (!countsDown(before) && !idlePaused)
@@ -52,14 +54,18 @@ QCoro::Task<void> IdleService::check() {
         co_return;
     }
     const std::optional<Duration> idle = co_await readIdleTime();
-    if (!idle)
+    if (!idle || sessionAway_)
         co_return;
     const Duration threshold = minutes(settings_.load().idleThresholdMinutes);
     // The state may have moved on while the read was pending.
     const TimerState& now = engine_.state();
     if (countsDown(now) && *idle >= threshold) {
-        logLine("IdleService", QStringLiteral("pausing, idle for %1s").arg(wholeSeconds(*idle)));
+        // During a call the engine refuses the pause and every poll comes here again: only the
+        // pause that takes effect is logged, once per absence.
         engine_.pauseForIdle(*idle);
+        if (std::holds_alternative<TimerIdlePaused>(engine_.state()))
+            logLine("IdleService",
+                    QStringLiteral("pausing, idle for %1s").arg(wholeSeconds(*idle)));
         co_return;
     }
     if (std::holds_alternative<TimerIdlePaused>(now) && *idle < threshold) {

@@ -27,6 +27,9 @@ public:
     void start();
     // One poll.
     QCoro::Task<void> check();
+    // While the session is asleep or locked the away watcher owns the idle pause: polls neither
+    // pause nor resume (a locked screen reads as recent input).
+    void setSessionAway(bool away) { sessionAway_ = away; }
 
 private:
     QCoro::Task<std::optional<Duration>> readIdleTime();
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<TimerHandle> pollTimer_;
     bool failureReported_ = false;
     bool detectionLogged_ = false;
+    bool sessionAway_ = false;
 };
 
 } // namespace kibu

@@ -41,6 +41,9 @@ void PromptTracker::record(PromptKind kind, PromptOutcome outcome) {
 void PromptTracker::reset() { store(PromptKind::water, 0); }
 
 void PromptTracker::store(PromptKind kind, std::int64_t count) {
+    // The water service resets its count on every tick while reminders are off.
+    if (counts_[slot(kind)] == count)
+        return;
     counts_[slot(kind)] = count;
     detach(prefs_.setInt(storageKey(kind), count));
 }

@@ -192,9 +192,13 @@ void TimerEngine::pauseForIdle(Duration idleFor) {
         remaining = warning->remaining;
     else
         return;
-    // Idle time already spent is given back, up to a full work period.
+    // Idle time already spent is given back, up to a full work period. Those seconds were
+    // counted as working ticks but were no focus: the next working seconds make up for them.
     const Duration fullPeriod = minutes(settings_.load().workMinutes);
-    emitState(TimerIdlePaused{std::min(fullPeriod, remaining + idleFor), idleFor});
+    const Duration resumeWith = std::min(fullPeriod, remaining + idleFor);
+    if (resumeWith > remaining)
+        pendingFocusSeconds_ -= wholeSeconds(resumeWith - remaining);
+    emitState(TimerIdlePaused{resumeWith, idleFor});
 }
 
 void TimerEngine::resumeFromIdle() {
@@ -214,9 +218,10 @@ void TimerEngine::resumeFromIdle() {
 }
 
 void TimerEngine::tickWork(Duration remaining) {
-    ++focusSeconds_;
-    if (focusSeconds_ % kFocusMinuteTicks == 0)
+    if (++pendingFocusSeconds_ >= kFocusMinuteTicks) {
+        pendingFocusSeconds_ -= kFocusMinuteTicks;
         detach(stats_.addFocusMinutes(clock_.now()));
+    }
     const Duration next = remaining - std::chrono::seconds(1);
     if (next > Duration::zero())
         emitWorking(next);

@@ -46,6 +46,9 @@ public:
     void setBreakHold(bool on);
     void pauseForIdle(Duration idleFor = Duration::zero());
     void resumeFromIdle();
+    // Time away that the ticks did not see (a sleeping machine): an idle pause's absence
+    // becomes at least `away`. Nothing in any other state.
+    void extendIdle(Duration away);
 
     // One second of time; the ticker calls it, tests call it directly.
     void tick();
@@ -72,7 +75,9 @@ private:
     std::unique_ptr<TimerHandle> ticker_;
     bool hold_ = false;
     int heldTicks_ = 0;
-    std::int64_t focusSeconds_ = 0;
+    // Working seconds not yet counted as a focus minute. Idle seconds given back to the countdown
+    // are taken off, so it may go below zero until real work pays them back.
+    std::int64_t pendingFocusSeconds_ = 0;
     int completeTicks_ = 0;
     std::optional<LocalDateTime> breakStart_;
     Duration breakLength_ = Duration::zero();

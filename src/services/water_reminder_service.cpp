@@ -73,7 +73,7 @@ void WaterReminderService::tick() {
         switchOff();
         return;
     }
-    const LocalDateTime now = clock_.now();
+    const MonotonicTime now = clock_.monotonic();
     const Duration interval = intervalOf(settings);
     if (!nextDue_)
         nextDue_ = now + interval;
@@ -109,7 +109,7 @@ void WaterReminderService::settle(PromptOutcome outcome) {
     const Duration interval = intervalOf(settings_.load());
     tracker_.record(PromptKind::water, outcome);
     close();
-    nextDue_ = clock_.now() + interval;
+    nextDue_ = clock_.monotonic() + interval;
 }
 
 QCoro::Task<void> WaterReminderService::answer(std::int64_t ml) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/local_date_time.h"
+#include "core/clock.h"
 #include "core/stream.h"
 
 #include <qcoro/qcorotask.h>
@@ -11,7 +11,6 @@
 
 namespace kibu {
 
-class Clock;
 class MeetingService;
 class PromptTracker;
 class SettingsRepository;
@@ -42,8 +41,9 @@ public:
 
     bool promptOpen() const { return promptOpen_; }
     Stream<bool>& promptChanges() { return promptChanges_; }
-    // When the next prompt may open; none while reminders are off.
-    std::optional<LocalDateTime> nextDue() const { return nextDue_; }
+    // When the next prompt may open, on the clock's monotonic reading; none while reminders
+    // are off.
+    std::optional<MonotonicTime> nextDue() const { return nextDue_; }
 
 private:
     bool isClear() const;
@@ -62,9 +62,11 @@ private:
     TimerSource& timers_;
 
     bool promptOpen_ = false;
-    std::optional<LocalDateTime> shownAt_;
-    std::optional<LocalDateTime> nextDue_;
-    std::optional<LocalDateTime> clearSince_;
+    // Measured on the monotonic clock: a clock set by hand or a daylight-saving change must
+    // neither close an open prompt at once nor keep it up for an hour.
+    std::optional<MonotonicTime> shownAt_;
+    std::optional<MonotonicTime> nextDue_;
+    std::optional<MonotonicTime> clearSince_;
     std::unique_ptr<TimerHandle> ticker_;
     Stream<bool> promptChanges_;
 };

@@ -4,6 +4,7 @@
 #include "data/sources/local/box_errors.h"
 #include "support/log_capture.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -118,20 +119,50 @@ TEST_F(BoxFileTest, TornTailIsCutBackToTheLastWholeFrame) {
     EXPECT_EQ(box->size(), 2u);
     EXPECT_EQ(box->get(intKey(0)), QByteArray("2"));
     EXPECT_EQ(readFile(path()), good);
-    EXPECT_TRUE(log.lines().contains(QStringLiteral("Box: Recovering corrupted box.")));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("Box: Recovering corrupted box. ")));
     // The next frame goes where the torn one began.
     EXPECT_EQ(awaitSync(box->add("x")), 1u);
     EXPECT_EQ(readFile(path()), good + intFrame(1, "x"));
 }
 
-TEST_F(BoxFileTest, DamagedLaterFrameCostsOnlyItAndWhatFollows) {
+TEST_F(BoxFileTest, DamagedMiddleFrameIsCutOffButKeptBesideTheBoxByteForByte) {
     QByteArray bad = intFrame(1, "bad");
     bad[bad.size() - 6] = 'X'; // a flipped byte in the value
     const QByteArray good = intFrame(0, "ok");
-    writeFile(path(), good + bad + intFrame(2, "lost"));
+    const QByteArray cutOff = bad + intFrame(2, "recorded after the damage");
+    writeFile(path(), good + cutOff);
+    LogCapture log;
     auto box = openBox(dir.path());
     EXPECT_EQ(box->keys(), std::vector<BoxKey>{intKey(0)});
     EXPECT_EQ(readFile(path()), good);
+
+    const QStringList copies = QDir(dir.path()).entryList({QStringLiteral("b.damaged-*")});
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = dir.filePath(copies[0]);
+    EXPECT_EQ(readFile(copy), cutOff);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].contains(path())) << log.lines()[0].toStdString();
+    EXPECT_TRUE(log.lines()[0].contains(copy)) << log.lines()[0].toStdString();
+
+    // Damaged again in the same second: the first copy stays as it was.
+    box.reset();
+    writeFile(path(), good + cutOff);
+    openBox(dir.path());
+    const QStringList both = QDir(dir.path()).entryList({QStringLiteral("b.damaged-*")});
+    ASSERT_EQ(both.size(), 2);
+    for (const QString& name : both)
+        EXPECT_EQ(readFile(dir.filePath(name)), cutOff);
+}
+
+TEST_F(BoxFileTest, ABoxWhoseDamagedEndCannotBeKeptIsNotCut) {
+    const QByteArray bytes = intFrame(0, "ok") + intFrame(1, "torn").left(7);
+    writeFile(path(), bytes);
+    FailingIo io;
+    io.failNextWrite();
+    EXPECT_THROW(openBox(dir.path(), QStringLiteral("b"), io), BoxError);
+    EXPECT_EQ(readFile(path()), bytes);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("b.damaged-*")}).isEmpty());
 }
 
 TEST_F(BoxFileTest, ThreeByteFileOpensEmptyAndIsTruncated) {

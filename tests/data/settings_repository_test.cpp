@@ -1,6 +1,7 @@
 #include "data/repositories/settings_repository.h"
 #include "data/sources/local/preferences_provider.h"
 #include "support/events.h"
+#include "support/file_writes.h"
 #include "support/log_capture.h"
 
 #include <QDir>
@@ -66,15 +67,47 @@ TEST_F(SettingsRepositoryTest, PresetsParse) {
         Presets loaded;
     };
     const Case cases[] = {
-        {"100,250", {100, 250, 500}},        {"1,2,3,4", {100, 250, 500}},
-        {"100,abc,500", {100, 250, 500}},    {"", {100, 250, 500}},
-        {"5,250,9000", {5, 250, 9000}},      {"300,200,100", {300, 200, 100}},
+        {"100,250", {100, 250, 500}},     {"1,2,3,4", {100, 250, 500}},
+        {"100,abc,500", {100, 250, 500}}, {"", {100, 250, 500}},
+        {"5,250,9000", {50, 250, 2000}},  {"300,200,100", {300, 200, 100}},
     };
     for (const auto& c : cases) {
         storeString("water_presets_ml", QString::fromLatin1(c.stored));
         EXPECT_EQ(repo.load().waterPresetsMl, c.loaded) << c.stored;
     }
+    EXPECT_EQ(SettingsRepository::parsePresets(QStringLiteral("5,250,9000")),
+              (Presets{5, 250, 9000}))
+        << "parsing itself checks no range";
     EXPECT_FALSE(SettingsRepository::parsePresets(std::nullopt));
+}
+
+TEST_F(SettingsRepositoryTest, HandEditedValuesLoadWithinTheBoundsOfASave) {
+    struct Case {
+        const char* key;
+        std::int64_t stored;
+        std::int64_t Settings::*field;
+        std::int64_t loaded;
+    };
+    const Case cases[] = {
+        {"work_minutes", 0, &Settings::workMinutes, 1},
+        {"work_minutes", 1000000000, &Settings::workMinutes, 240},
+        {"break_minutes", 0, &Settings::breakMinutes, 2},
+        {"break_minutes", -5, &Settings::breakMinutes, 2},
+        {"idle_threshold_minutes", 0, &Settings::idleThresholdMinutes, 1},
+        {"emergency_skips_per_day", 9, &Settings::emergencySkipsPerDay, 2},
+        {"skip_unlock_percent", 100, &Settings::skipUnlockPercent, 90},
+        {"daily_break_goal", 0, &Settings::dailyBreakGoal, 1},
+        {"water_interval_minutes", 1, &Settings::waterIntervalMinutes, 15},
+        {"water_goal_ml", 0, &Settings::waterGoalMl, 500},
+        {"work_minutes", 25, &Settings::workMinutes, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        kibu::awaitSync(prefs->setInt(QString::fromLatin1(c.key), c.stored));
+        EXPECT_EQ(repo.load().*c.field, c.loaded) << "stored " << c.stored;
+    }
+    storeString("user_name", QStringLiteral("  Sam  "));
+    EXPECT_EQ(repo.load().userName, QStringLiteral("Sam"));
 }
 
 TEST_F(SettingsRepositoryTest, DisabledIdsSplitAndSortOnSave) {
@@ -245,11 +278,16 @@ TEST_F(PreferencesFileTest, CorruptFileIsMovedAsideAndDefaultsLoad) {
     EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("PreferencesProvider: could not parse ")));
     EXPECT_TRUE(log.lines()[0].contains(path));
     EXPECT_TRUE(log.lines()[0].contains(aside[0]));
+    // What the user is told names the kept file.
+    ASSERT_TRUE(prefs->setAside());
+    EXPECT_EQ(prefs->setAside()->movedTo, kept.fileName());
+    EXPECT_TRUE(prefs->setAside()->message.contains(kept.fileName()));
 
-    // A JSON value that is not an object is just as unusable.
+    // A JSON value that is not an object is just as unusable, and described as what it is.
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[1,2,3]");
     f.close();
+    log.clear();
     auto second = PreferencesProvider::open(path);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
@@ -257,6 +295,65 @@ TEST_F(PreferencesFileTest, CorruptFileIsMovedAsideAndDefaultsLoad) {
                   .size(),
               2)
         << "a second damaged file in the same second keeps the first copy";
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith(
+        QStringLiteral("PreferencesProvider: %1 holds JSON that is not an object").arg(path)))
+        << log.lines()[0].toStdString();
+    ASSERT_TRUE(second->setAside());
+    EXPECT_TRUE(second->setAside()->message.contains(second->setAside()->movedTo));
+    EXPECT_FALSE(second->setAside()->message.contains(QStringLiteral("could not be read")));
+
+    auto fine = PreferencesProvider::open(path);
+    EXPECT_FALSE(fine->setAside()) << "nothing to tell about a missing file";
+}
+
+TEST_F(PreferencesFileTest, AFileFarLargerThanSettingsOrWithoutEndStopsWithItsName) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\"user_name\": \"");
+    f.write(QByteArray(2 << 20, 'a'));
+    f.write("\"}");
+    f.close();
+    const auto reason = [&]() -> std::string {
+        try {
+            PreferencesProvider::open(path);
+        } catch (const PreferencesError& e) {
+            return e.what();
+        }
+        return "opened";
+    };
+    EXPECT_EQ(reason(), "cannot use the preferences file " + path.toStdString() +
+                            ": it is larger than 1 MB, far more than any settings file");
+    EXPECT_TRUE(QFile::exists(path)) << "left where it is for the user to look at";
+
+    // A link to a device that never ends.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    EXPECT_EQ(reason(), "cannot use the preferences file " + path.toStdString() +
+                            ": it is not a regular file");
+}
+
+TEST_F(PreferencesFileTest, AValueThatDoesNotChangeWritesNothing) {
+    auto prefs = PreferencesProvider::open(path);
+    SettingsRepository repo(*prefs);
+    kibu::awaitSync(repo.save(Settings{}.copyWith({.workMinutes = 25})));
+    test::drainEvents();
+    const auto written = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+    const auto inode = test::fileInode(path);
+    ASSERT_NE(inode, 0u);
+
+    kibu::awaitSync(repo.save(repo.load()));
+    kibu::awaitSync(prefs->setInt(QStringLiteral("work_minutes"), 25));
+    kibu::awaitSync(prefs->setBool(QStringLiteral("water_enabled"), false));
+    test::drainEvents();
+    EXPECT_EQ(test::fileInode(path), inode) << "the file was replaced";
+    EXPECT_EQ(QFileInfo(path).fileTime(QFileDevice::FileModificationTime), written);
+
+    kibu::awaitSync(prefs->setInt(QStringLiteral("work_minutes"), 30));
+    test::drainEvents();
+    EXPECT_NE(test::fileInode(path), inode) << "a changed value is written";
+    EXPECT_EQ(readFile()["work_minutes"], 30);
 }
 
 TEST_F(PreferencesFileTest, UnusableLocationStopsWithPathAndReason) {

@@ -43,6 +43,18 @@ wait_for 10 grep -q "SingleInstance: another launch asked to show the window" "$
 kill -0 "$first" || fail "the first Kibu ended"
 stat -c %a "$XDG_RUNTIME_DIR/kibu.socket" | grep -qE '^[67]00$' || fail "socket reachable by others"
 
+# 1b. A running Kibu that is stopped takes the connection but never answers: the second launch
+# says so and fails instead of ending quietly with nothing shown.
+kill -STOP "$first"
+set +e
+timeout 20 "$KIBU_BINARY" 2>"$work/stopped.err"
+rc=$?
+set -e
+kill -CONT "$first"
+[[ $rc == 1 ]] || fail "a launch beside a stopped Kibu exited with $rc: $(cat "$work/stopped.err")"
+grep -q "^Kibu could not start: Kibu is already running (process $first) but does not answer" \
+  "$work/stopped.err" || fail "unclear message: $(cat "$work/stopped.err")"
+
 # 2. Unusable preferences location: a file where the folder should be.
 new_home blocked
 mkdir -p "$XDG_CONFIG_HOME" && : >"$XDG_CONFIG_HOME/kibu"
@@ -64,3 +76,14 @@ wait_for 20 grep -q "PreferencesProvider: could not parse" "$work/corrupt.err" |
 ls "$XDG_CONFIG_HOME/kibu"/preferences.json.corrupt-* >/dev/null || fail "damaged file not kept"
 sleep 1
 kill -0 "${pids[-1]}" || fail "Kibu did not keep running after the damaged file"
+
+# 4. A preferences file that never ends (a link to a device) is refused with its name, at once.
+new_home endless
+mkdir -p "$XDG_CONFIG_HOME/kibu" && ln -s /dev/zero "$XDG_CONFIG_HOME/kibu/preferences.json"
+set +e
+timeout 20 "$KIBU_BINARY" 2>"$work/endless.err"
+rc=$?
+set -e
+[[ $rc == 1 ]] || fail "expected exit code 1 for an endless preferences file, got $rc"
+grep -q "^Kibu could not start: cannot use the preferences file $XDG_CONFIG_HOME/kibu/preferences.json: it is not a regular file" \
+  "$work/endless.err" || fail "unclear message: $(cat "$work/endless.err")"

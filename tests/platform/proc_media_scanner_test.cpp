@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVariantMap>
@@ -15,11 +16,40 @@
 namespace kibu {
 namespace {
 
-// A small /proc: processes with fd links, and ALSA capture substreams.
+// A small /proc and /sys: processes with fd links, memory maps and fd details; ALSA capture
+// substreams; the power state of video devices.
 class FakeProc {
 public:
-    FakeProc() { EXPECT_TRUE(dir_.isValid()); }
+    FakeProc() { EXPECT_TRUE(dir_.isValid() && sys_.isValid()); }
     QString root() const { return dir_.path(); }
+
+    // A process that captures with mmap holds the device open and maps its buffers.
+    void captureWithMmap(int pid, int fd, const QString& device) {
+        openFile(pid, fd, device);
+        append(QStringLiteral("%1/maps").arg(pid),
+               "7f0000000000-7f0000096000 rw-s 00000000 00:06 389                        " +
+                   device.toUtf8() + "\n");
+    }
+    void mapFile(int pid, const QByteArray& path) {
+        append(QStringLiteral("%1/maps").arg(pid),
+               "55d000000000-55d000001000 r--p 00000000 fd:01 1234                       " + path +
+                   "\n");
+    }
+    // A dma-buf descriptor with its exporter's name, as /proc/<pid>/fdinfo shows it.
+    void holdDmabuf(int pid, int fd, const QByteArray& exporter) {
+        openFile(pid, fd, QStringLiteral("/dmabuf:"));
+        append(QStringLiteral("%1/fdinfo/%2").arg(pid).arg(fd),
+               "pos:\t0\nflags:\t02000002\nmnt_id:\t15\nino:\t2048\nsize:\t614400\ncount:\t2\n"
+               "exp_name:\t" + exporter + "\nname:\t\n");
+    }
+    // The runtime power state of a video device's interface ("active", "suspended").
+    void devicePower(const QString& name, const QByteArray& state) {
+        const QString path = sys_.filePath(QStringLiteral("class/video4linux/%1/device/power").arg(name));
+        QDir().mkpath(path);
+        QFile file(path + QStringLiteral("/runtime_status"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(state + "\n");
+    }
 
     void openFile(int pid, int fd, const QString& target) {
         const QString fdDir = dir_.filePath(QStringLiteral("%1/fd").arg(pid));
@@ -36,29 +66,62 @@ public:
     ProcScanConfig config(pid_t self = 100) const {
         ProcScanConfig c;
         c.procRoot = root();
+        c.sysRoot = sys_.path();
         c.selfPid = self;
         return c;
     }
 
 private:
+    void append(const QString& relative, const QByteArray& text) {
+        const QString path = dir_.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(text);
+    }
     QTemporaryDir dir_;
+    QTemporaryDir sys_;
 };
 
-TEST(ProcMediaScannerTest, FindsAnotherProcessHoldingACameraAndIgnoresKibuItself) {
+TEST(ProcMediaScannerTest, FindsAnotherProcessCapturingFromACameraAndIgnoresKibuItself) {
     FakeProc proc;
-    proc.openFile(100, 7, QStringLiteral("/dev/video0")); // Kibu's own
+    proc.captureWithMmap(100, 7, QStringLiteral("/dev/video0")); // Kibu's own
     proc.openFile(150, 1, QStringLiteral("/dev/null"));
     proc.openFile(150, 2, QStringLiteral("socket:[12345]"));
     proc.openFile(150, 3, QStringLiteral("/dev/videoabc/not-a-device"));
     EXPECT_EQ(scanProcForMedia(proc.config()), ProcMediaScan{});
 
-    proc.openFile(230, 9, QStringLiteral("/dev/video2"));
+    proc.captureWithMmap(230, 9, QStringLiteral("/dev/video2"));
     EXPECT_EQ(scanProcForMedia(proc.config()), (ProcMediaScan{true, false}));
+}
+
+// A media server (PipeWire, WirePlumber) keeps every camera open to watch it, without
+// capturing: that must not hold every break.
+TEST(ProcMediaScannerTest, ACameraHeldOpenWithoutCapturingIsNotInUse) {
+    FakeProc proc;
+    proc.openFile(300, 40, QStringLiteral("/dev/video0"));
+    proc.openFile(300, 41, QStringLiteral("/dev/video1"));
+    proc.mapFile(300, "/usr/lib/x86_64-linux-gnu/libpipewire-0.3.so.0.368.0");
+    proc.holdDmabuf(300, 42, "i915"); // a graphics buffer, not a camera's
+    EXPECT_FALSE(scanProcForMedia(proc.config()).camera);
+
+    // A client starts the camera: the server takes capture buffers and hands them on.
+    proc.holdDmabuf(300, 43, "videobuf2_vmalloc");
+    EXPECT_TRUE(scanProcForMedia(proc.config()).camera);
+}
+
+TEST(ProcMediaScannerTest, APoweredDownCameraIsNotCapturingWhateverItsHolderMaps) {
+    FakeProc proc;
+    proc.captureWithMmap(230, 9, QStringLiteral("/dev/video0"));
+    proc.devicePower(QStringLiteral("video0"), "active");
+    EXPECT_TRUE(scanProcForMedia(proc.config()).camera);
+    proc.devicePower(QStringLiteral("video0"), "suspended");
+    EXPECT_FALSE(scanProcForMedia(proc.config()).camera);
 }
 
 TEST(ProcMediaScannerTest, DevicePatternsAreInjectable) {
     FakeProc proc;
-    proc.openFile(150, 4, QStringLiteral("/dev/v4l/by-id/usb-cam-video-index0"));
+    proc.captureWithMmap(150, 4, QStringLiteral("/dev/v4l/by-id/usb-cam-video-index0"));
     ProcScanConfig config = proc.config();
     EXPECT_FALSE(scanProcForMedia(config).camera);
     config.videoDevicePatterns << QStringLiteral("/dev/v4l/by-id/*");
@@ -86,7 +149,7 @@ TEST(ProcMediaScannerTest, AMissingTreeFindsNothing) {
 
 TEST(LinuxHostTest, MeetingHandlerAnswersOnTheUiThreadWithBothKeys) {
     FakeProc proc;
-    proc.openFile(230, 9, QStringLiteral("/dev/video0"));
+    proc.captureWithMmap(230, 9, QStringLiteral("/dev/video0"));
     MethodChannelRegistry host;
     registerMeetingHandler(host, proc.config());
     MethodChannel channel(host, QStringLiteral("kibu/meeting"));

@@ -53,6 +53,25 @@ TEST_F(IdleServiceTest, ResumesOnInput) {
     EXPECT_EQ(engine.state(), TimerState(TimerWorking{3000s}));
 }
 
+TEST_F(IdleServiceTest, PausingIsLoggedOncePerAbsenceNotOnEveryPollOfACall) {
+    engine.start();
+    engine.setBreakHold(true); // in a call, watching the screen
+    for (double idle : {310.0, 315.0, 320.0, 325.0}) {
+        idleSeconds = idle;
+        check();
+    }
+    EXPECT_TRUE(std::holds_alternative<TimerWorking>(engine.state()));
+    EXPECT_EQ(log.lines(), QStringList{"IdleService: detection on, idle 310s"});
+
+    engine.setBreakHold(false); // the call is over and the user is still away
+    idleSeconds = 330.0;
+    check();
+    idleSeconds = 335.0;
+    check();
+    EXPECT_EQ(log.lines().filter("pausing").size(), 1);
+    EXPECT_EQ(log.lines().last(), "IdleService: pausing, idle for 330s");
+}
+
 TEST_F(IdleServiceTest, SwitchingTheSettingOffResumesWithoutReading) {
     engine.start();
     idleSeconds = 400.0;

@@ -119,6 +119,36 @@ TEST_F(TimerEngineTest, FocusMinutesCarryOverAcrossCutPeriods) {
     EXPECT_EQ(stats.focusMinutes.back(), clock.now());
 }
 
+TEST_F(TimerEngineTest, IdleSecondsGivenBackAreNotFocus) {
+    struct Case {
+        const char* name;
+        int workedBefore; // working ticks before the pause, whole minutes of them
+        Duration idleFor; // idle time at the pause: the last of those ticks were idle
+        int givenBack;    // seconds the countdown got back, to be paid back by real work
+    };
+    const Case cases[] = {
+        {"all of it", 600, 120s, 120},
+        // 2880 s left and 500 s idle: only 120 s fit under a full period of 3000 s.
+        {"up to a full period", 120, 500s, 120},
+    };
+    setMinutes(50, 10); // the absences stay shorter than a break
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.stop();
+        startWorking();
+        ticks(c.workedBefore);
+        const auto written = stats.focusMinutes;
+        engine.pauseForIdle(c.idleFor);
+        ticks(30);
+        engine.resumeFromIdle();
+        ASSERT_TRUE(std::holds_alternative<TimerWorking>(engine.state()));
+        ticks(c.givenBack + 59);
+        EXPECT_EQ(stats.focusMinutes, written) << "the given-back seconds are no focus";
+        ticks(1);
+        EXPECT_EQ(stats.focusMinutes.size(), written.size() + 1);
+    }
+}
+
 TEST_F(TimerEngineTest, HoldWaitsUpToTwoHoursThenBreaks) {
     reachHeld();
     EXPECT_TRUE(ticks(7199).empty());

@@ -5,6 +5,7 @@
 #include "services/prompt_tracker.h"
 #include "services/water_reminder_service.h"
 #include "service_fixture.h"
+#include "support/file_writes.h"
 
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -31,7 +32,7 @@ protected:
             events << (open ? "open" : "closed");
         });
         waterSubscription = water.changes().listen([this](std::monostate) { events << "logged"; });
-        start = clock.now();
+        start = clock.monotonic();
         engine.start(); // working
     }
 
@@ -77,7 +78,7 @@ protected:
     Subscription waterSubscription;
     QStringList events;
     std::vector<bool> carried;
-    LocalDateTime start;
+    MonotonicTime start;
 };
 
 TEST_F(WaterReminderServiceTest, FirstPromptComesOneIntervalAfterStart) {
@@ -135,7 +136,7 @@ TEST_F(WaterReminderServiceTest, ACallClosesTheOpenPromptWhichReturnsAfterTheCal
     callDevices(true);
     run(1s);
     EXPECT_FALSE(service.promptOpen());
-    EXPECT_EQ(service.nextDue(), clock.now());
+    EXPECT_EQ(service.nextDue(), clock.monotonic());
     run(10min);
     EXPECT_FALSE(service.promptOpen());
     callDevices(false);
@@ -167,10 +168,31 @@ TEST_F(WaterReminderServiceTest, IgnoredPromptsTimeOutAndSpaceTheNextOnesOut) {
     EXPECT_EQ(runUntilOpen(), 30min) << "an answer or a skip brings back one interval";
 }
 
+TEST_F(WaterReminderServiceTest, AWallClockJumpNeitherClosesNorHoldsThePrompt) {
+    // A daylight-saving change or a clock set by hand, an hour either way, while a prompt is
+    // open and while the next one is waiting.
+    for (const Duration jump : {Duration(1h), Duration(-1h)}) {
+        SCOPED_TRACE(wholeSeconds(jump));
+        runUntilOpen();
+        run(100s);
+        clock.jump(jump);
+        run(1s);
+        EXPECT_TRUE(service.promptOpen()) << "closed at once by the jump";
+        run(498s);
+        EXPECT_TRUE(service.promptOpen());
+        run(1s);
+        EXPECT_FALSE(service.promptOpen()) << "open 600 s, whatever the wall clock says";
+
+        clock.jump(jump);
+        EXPECT_EQ(runUntilOpen(), 45min) << "the spacing after an ignored prompt";
+        service.skip();
+    }
+}
+
 TEST_F(WaterReminderServiceTest, AnswerClosesThePromptBeforeTheDrinkIsLogged) {
     runUntilOpen();
     run(20s);
-    const LocalDateTime answeredAt = clock.now();
+    const MonotonicTime answeredAt = clock.monotonic();
     awaitSync(service.answer(250));
     test::drainEvents();
     EXPECT_EQ(events, (QStringList{"open", "closed", "logged"}));
@@ -218,6 +240,40 @@ TEST_F(WaterReminderServiceTest, SwitchingOffClosesThePromptAndForgetsIgnoredOne
     save({.waterEnabled = true});
     // Scheduled by the first tick that sees reminders on.
     EXPECT_EQ(runUntilOpen(), 1s + 30min) << "one interval after switching back on";
+}
+
+// Reminders off (the default) while the timer runs: a tick that changes nothing writes nothing.
+TEST(WaterReminderPreferencesTest, TenMinutesOfTicksWithRemindersOffWriteNoPreferences) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.json"));
+    auto prefs = PreferencesProvider::open(path);
+    SettingsRepository settings(*prefs);
+    awaitSync(settings.save(Settings{}.copyWith({.onboardingDone = true})));
+    test::drainEvents();
+    ASSERT_TRUE(QFile::exists(path));
+
+    NullStatsSink stats;
+    test::FakeClock clock;
+    test::FakeTimerSource timers;
+    TimerEngine engine(settings, stats, clock, timers);
+    MethodChannelRegistry host;
+    MeetingService meeting(engine, settings, PlatformMediaActivitySource(host), timers);
+    PromptTracker tracker(*prefs);
+    StatsDatabase db;
+    awaitSync(db.open(dir.path()));
+    WaterRepository water(db, clock);
+    WaterReminderService service(engine, meeting, settings, water, tracker, clock, timers);
+    engine.start();
+
+    test::FileWriteCounter file(path);
+    for (int tick = 0; tick < 600; ++tick) {
+        clock.advance(1s);
+        engine.tick();
+        service.tick();
+        test::drainEvents();
+        file.look();
+    }
+    EXPECT_EQ(file.writes, 0);
 }
 
 TEST_F(WaterReminderServiceTest, StartMakesOneSecondTicker) {

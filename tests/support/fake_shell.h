@@ -112,6 +112,9 @@ public:
         ++menuSets;
     }
     void popUpContextMenu() override { ++popUps; }
+    void showMessage(const QString& title, const QString& text) override {
+        messages << title + QStringLiteral(": ") + text;
+    }
     std::optional<QRectF> bounds() const override { return rect; }
     void addListener(TrayListener* l) override { listeners.push_back(l); }
     void removeListener(TrayListener* l) override {
@@ -122,6 +125,7 @@ public:
     std::optional<QRectF> rect;
     QStringList icons;
     QStringList tooltips;
+    QStringList messages;
     TrayMenu menu;
     int menuSets = 0;
     int popUps = 0;

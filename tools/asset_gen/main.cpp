@@ -1,6 +1,7 @@
 // Writes the app's generated assets: the companion's sprite strips, the tray icons, the chime,
 // and a Qt resource list of them. The output is the same bytes on every run.
 #include "animations.h"
+#include "app_icon.h"
 #include "chime.h"
 #include "tray_icons.h"
 
@@ -93,6 +94,15 @@ int main(int argc, char** argv) {
                 return 1;
             files << rel;
         }
+    // The application icon for the desktop's menus, installed into the hicolor theme; not a
+    // resource.
+    for (int size : art::kAppIconSizes) {
+        const QString dir = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        if (!out.mkpath(dir) ||
+            !writeFile(out.filePath(dir + QStringLiteral("/app.kibu.Kibu.png")),
+                       png(art::drawAppIcon(size))))
+            return 1;
+    }
     const QString chime = QStringLiteral("assets/sounds/chime.wav");
     if (!writeFile(out.filePath(chime), art::chimeWav()))
         return 1;

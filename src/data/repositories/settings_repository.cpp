@@ -92,7 +92,9 @@ Settings SettingsRepository::load() const {
     s.waterPresetsMl = parsePresets(p.getString(key::waterPresetsMl)).value_or(d.waterPresetsMl);
     s.modeSuggestionHandled = p.getBool(key::modeSuggestionHandled).value_or(d.modeSuggestionHandled);
     s.userName = p.getString(key::userName).value_or(QString());
-    return s;
+    // A hand-edited file passes the same bounds as a save: a zero-minute work period would loop
+    // one-second breaks, a goal of zero would divide by it.
+    return normalise(std::move(s));
 }
 
 std::optional<std::vector<std::int64_t>>

@@ -18,6 +18,7 @@ class SettingsRepository {
 public:
     explicit SettingsRepository(PreferencesProvider& prefs) : prefs_(prefs) {}
 
+    // The stored record within the bounds that save keeps (see normalise).
     Settings load() const;
     QCoro::Task<Settings> save(Settings settings);
     Stream<Settings>& changes() { return changes_; }

@@ -1,11 +1,14 @@
 #include "platform/linux/linux_host.h"
 
+#include "core/boot_clock.h"
 #include "core/log.h"
 #include "di/service_locator.h"
 #include "platform/linux/chime_player.h"
+#include "platform/linux/dbus_session_events.h"
 #include "platform/linux/mutter_idle_reader.h"
 #include "platform/linux/pulse_capture.h"
 #include "platform/linux/qt_desktop_links.h"
+#include "platform/linux/wayland_idle_reader.h"
 #include "platform/linux/x11_idle_reader.h"
 #include "platform/linux/xdg_autostart_gateway.h"
 #include "platform/method_channel.h"
@@ -18,7 +21,9 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <chrono>
 #include <memory>
+#include <utility>
 
 namespace kibu {
 namespace {
@@ -46,15 +51,35 @@ QString defaultPactl() { return QStandardPaths::findExecutable(QStringLiteral("p
 bool registerIdleHandler(MethodChannelRegistry& host) {
     // Under Wayland the X server (XWayland) sees only X clients' input, so its idle time lies.
     if (isWaylandSession()) {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected()) {
-            logLine("NativeHost", QStringLiteral("idle time unavailable: no session bus"));
+        // The compositor's own idle protocols first, GNOME's IdleMonitor over D-Bus after them.
+        static const SystemBootClock bootClock;
+        std::shared_ptr<WaylandIdleReader> wayland = WaylandIdleReader::connectToSession(bootClock);
+        std::shared_ptr<MutterIdleReader> mutter;
+        if (QDBusConnection bus = QDBusConnection::sessionBus(); bus.isConnected())
+            mutter = std::make_shared<MutterIdleReader>(bus);
+        if (!wayland && !mutter) {
+            logLine("NativeHost", QStringLiteral("idle time unavailable: no compositor connection "
+                                                 "and no session bus"));
             return false;
         }
-        auto reader = std::make_shared<MutterIdleReader>(bus);
-        host.setHandler(kIdle, [reader](MethodCall call) -> QCoro::Task<QVariant> {
+        auto logged = std::make_shared<bool>(false);
+        host.setHandler(kIdle, [wayland, mutter, logged](MethodCall call) -> QCoro::Task<QVariant> {
             requireMethod(kIdle, call, "getIdleSeconds");
-            const quint64 millis = co_await reader->idleMilliseconds();
+            if (wayland) {
+                const WaylandIdleReader::Protocol protocol = co_await wayland->protocol();
+                if (protocol != WaylandIdleReader::Protocol::none) {
+                    if (!std::exchange(*logged, true))
+                        logLine("NativeHost", QStringLiteral("idle time from ") +
+                                                  WaylandIdleReader::name(protocol));
+                    wayland->refresh();
+                    const auto millis =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(wayland->idleTime());
+                    co_return QVariant(double(millis.count()) / 1000.0);
+                }
+            }
+            if (!mutter)
+                throw NoHandlerError(kIdle, call.method);
+            const quint64 millis = co_await mutter->idleMilliseconds();
             co_return QVariant(double(millis) / 1000.0);
         });
         return true;
@@ -113,6 +138,10 @@ void registerLinuxPlatform(ServiceLocator& locator, LinuxHostOptions options) {
     locator.registerLazySingleton<LaunchAtLoginGateway>([](ServiceLocator&) {
         return std::make_unique<XdgAutostartGateway>(QStringLiteral("Kibu"),
                                                      QCoreApplication::applicationFilePath());
+    });
+    locator.registerLazySingleton<SessionEvents>([](ServiceLocator&) {
+        return std::make_unique<DBusSessionEvents>(QDBusConnection::systemBus(),
+                                                   QDBusConnection::sessionBus());
     });
     locator.registerLazySingleton<DesktopLinks>(
         [](ServiceLocator&) { return std::make_unique<QtDesktopLinks>(); });

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kibu {
@@ -43,15 +46,24 @@ bool matchesAny(const char* target, const std::vector<std::string>& patterns) {
     return false;
 }
 
-// Whether the process behind `fdDir` (a directory of fd links) has a matching device open.
-bool holdsDevice(int procFd, const std::string& fdDir, const std::vector<std::string>& patterns) {
-    const int dirFd = openat(procFd, fdDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::string readSmallFile(const std::string& path);
+std::string statusField(const std::string& status, const char* key);
+
+// What one process holds: the video devices it has open, and its dma-buf descriptors.
+struct Holdings {
+    std::vector<std::string> videoDevices;
+    std::vector<std::string> dmabufFds;
+};
+
+Holdings holdingsOf(int procFd, const std::string& pid, const std::vector<std::string>& patterns) {
+    Holdings held;
+    const int dirFd = openat(procFd, (pid + "/fd").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
-        return false; // gone, or not ours to read
+        return held; // gone, or not ours to read
     Dir dir(fdopendir(dirFd));
     if (!dir.handle) {
         close(dirFd);
-        return false;
+        return held;
     }
     char target[4096];
     while (const dirent* entry = readdir(dir.handle)) {
@@ -61,10 +73,66 @@ bool holdsDevice(int procFd, const std::string& fdDir, const std::vector<std::st
         if (n <= 0)
             continue;
         target[n] = '\0';
+        if (std::strncmp(target, "/dmabuf:", 8) == 0 ||
+            std::strncmp(target, "anon_inode:dmabuf", 17) == 0)
+            held.dmabufFds.push_back(entry->d_name);
         // Sockets, pipes and anonymous inodes cannot be devices.
-        if (target[0] != '/')
-            continue;
-        if (matchesAny(target, patterns))
+        else if (target[0] == '/' && matchesAny(target, patterns))
+            held.videoDevices.push_back(target);
+    }
+    return held;
+}
+
+// False only when the system says the device is powered down: then it cannot be capturing.
+bool mayBeAwake(const std::string& sysRoot, const std::string& device) {
+    const std::string name = device.substr(device.rfind('/') + 1);
+    const std::string base = sysRoot + "/class/video4linux/" + name + "/device";
+    // The device's own state (a USB interface) and its parent's (the USB device).
+    for (const char* status : {"/power/runtime_status", "/../power/runtime_status"}) {
+        std::string text = readSmallFile(base + status);
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+            text.pop_back();
+        if (text == "suspended")
+            return false;
+    }
+    return true;
+}
+
+// Whether the process maps one of the devices: capture buffers taken with mmap.
+bool mapsAny(const std::string& procRoot, const std::string& pid,
+             const std::vector<std::string>& devices) {
+    FILE* maps = std::fopen((procRoot + "/" + pid + "/maps").c_str(), "re");
+    if (!maps)
+        return false;
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    bool found = false;
+    ssize_t n;
+    while (!found && (n = getline(&line, &capacity, maps)) > 0) {
+        std::string_view text(line, std::size_t(n));
+        while (!text.empty() && text.back() == '\n')
+            text.remove_suffix(1);
+        for (const auto& device : devices) {
+            // The path is the last field of the line.
+            if (text.size() > device.size() && text.ends_with(device) &&
+                text[text.size() - device.size() - 1] == ' ') {
+                found = true;
+                break;
+            }
+        }
+    }
+    std::free(line);
+    std::fclose(maps);
+    return found;
+}
+
+// Whether one of the dma-bufs was exported by the video buffer layer: capture buffers handed on
+// (how PipeWire passes camera frames to its clients).
+bool holdsVideoBuffers(const std::string& procRoot, const std::string& pid,
+                       const std::vector<std::string>& dmabufFds) {
+    for (const auto& fd : dmabufFds) {
+        const std::string info = readSmallFile(procRoot + "/" + pid + "/fdinfo/" + fd);
+        if (statusField(info, "exp_name").starts_with("videobuf2"))
             return true;
     }
     return false;
@@ -72,6 +140,7 @@ bool holdsDevice(int procFd, const std::string& fdDir, const std::vector<std::st
 
 bool cameraInUse(const ProcScanConfig& config, const std::vector<std::string>& patterns) {
     const std::string root = config.procRoot.toStdString();
+    const std::string sysRoot = config.sysRoot.toStdString();
     const int procFd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (procFd < 0)
         return false;
@@ -84,7 +153,13 @@ bool cameraInUse(const ProcScanConfig& config, const std::vector<std::string>& p
     while (const dirent* entry = readdir(proc.handle)) {
         if (!isNumber(entry->d_name) || self == entry->d_name)
             continue;
-        if (holdsDevice(procFd, std::string(entry->d_name) + "/fd", patterns))
+        const std::string pid = entry->d_name;
+        Holdings held = holdingsOf(procFd, pid, patterns);
+        std::erase_if(held.videoDevices,
+                      [&](const std::string& device) { return !mayBeAwake(sysRoot, device); });
+        if (held.videoDevices.empty())
+            continue;
+        if (mapsAny(root, pid, held.videoDevices) || holdsVideoBuffers(root, pid, held.dmabufFds))
             return true;
     }
     return false;

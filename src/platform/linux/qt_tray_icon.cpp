@@ -36,6 +36,11 @@ void QtTrayIcon::setIcon(const QString& assetPath) {
         icon_->show();
 }
 
+void QtTrayIcon::showMessage(const QString& title, const QString& text) {
+    if (icon_)
+        icon_->showMessage(title, text, QSystemTrayIcon::Warning, 20000);
+}
+
 void QtTrayIcon::setToolTip(const QString& text) {
     if (icon_)
         icon_->setToolTip(text);

@@ -22,6 +22,7 @@ public:
     void setToolTip(const QString& text) override;
     void setContextMenu(const TrayMenu& menu) override;
     void popUpContextMenu() override;
+    void showMessage(const QString& title, const QString& text) override;
     std::optional<QRectF> bounds() const override;
     void addListener(TrayListener* listener) override;
     void removeListener(TrayListener* listener) override;

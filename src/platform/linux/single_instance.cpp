@@ -3,6 +3,7 @@
 #include "core/log.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -12,7 +13,11 @@ namespace kibu {
 namespace {
 
 const QByteArray kShowCommand = "show\n";
+// The running Kibu's answer once it has shown itself.
+const QByteArray kShownAnswer = "shown\n";
 constexpr int kConnectTimeoutMs = 500;
+// A Kibu that takes longer than this to answer is stopped or hung.
+constexpr int kAnswerTimeoutMs = 3000;
 // A first launch may hold the lock a moment before it listens.
 constexpr int kHandOverAttempts = 10;
 
@@ -47,7 +52,13 @@ SingleInstance::Role SingleInstance::claim() {
         }
         if (handOver())
             return Role::handedOver;
-        error_ = QStringLiteral("Kibu is already running but does not answer");
+        qint64 pid = 0;
+        QString host, app;
+        const bool known = lock_.getLockInfo(&pid, &host, &app);
+        error_ = known ? QStringLiteral("Kibu is already running (process %1) but does not answer; "
+                                        "end that process and start Kibu again")
+                             .arg(pid)
+                       : QStringLiteral("Kibu is already running but does not answer");
         return Role::failed;
     }
     QLocalServer::removeServer(socketPath_); // left by a Kibu that died
@@ -67,10 +78,17 @@ bool SingleInstance::handOver() {
         QLocalSocket socket;
         socket.connectToServer(socketPath_);
         if (socket.waitForConnected(kConnectTimeoutMs)) {
+            // A stopped process still takes the connection and the bytes (the system does that
+            // for it): only its answer tells that it is alive.
             socket.write(kShowCommand);
-            const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
-            socket.disconnectFromServer();
-            return sent;
+            QElapsedTimer waited;
+            waited.start();
+            while (!socket.canReadLine() && waited.elapsed() < kAnswerTimeoutMs &&
+                   socket.state() == QLocalSocket::ConnectedState)
+                socket.waitForReadyRead(int(kAnswerTimeoutMs - waited.elapsed()));
+            const bool shown = socket.canReadLine() && socket.readLine(64) == kShownAnswer;
+            socket.abort();
+            return shown;
         }
         QThread::msleep(200);
     }
@@ -92,6 +110,7 @@ void SingleInstance::accept() {
                 logLine("SingleInstance", QStringLiteral("another launch asked to show the window"));
                 if (onActivate_)
                     onActivate_();
+                socket->write(kShownAnswer);
             }
             socket->disconnectFromServer();
         });

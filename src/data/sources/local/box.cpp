@@ -237,10 +237,47 @@ void Box::load() {
                            "to recover it later) and start Kibu again.")
                 .arg(dataPath_)
                 .toStdString());
-    // A torn or damaged tail: keep what came before it.
-    logLine("Box", QStringLiteral("Recovering corrupted box."));
+    // A torn or damaged tail: keep what came before it. A damaged frame in the middle takes
+    // every later frame with it, so the cut-off bytes are kept beside the box first.
+    const QString copy = keepDamagedTail(view.sliced(offset));
+    logLine("Box", QStringLiteral("Recovering corrupted box. The %1 bytes of %2 from byte %3 on "
+                                  "were copied to %4 before the cut.")
+                       .arg(size - offset)
+                       .arg(dataPath_)
+                       .arg(offset)
+                       .arg(copy));
     if (::ftruncate(fd_, off_t(offset)) != 0)
         fail(QStringLiteral("Could not repair %1: %2").arg(dataPath_, systemError()));
+}
+
+QString Box::keepDamagedTail(QByteArrayView tail) const {
+    const QString stem = QFileInfo(dataPath_).dir().filePath(
+        name_ + QStringLiteral(".damaged-") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString path = stem;
+    int fd = -1;
+    // O_EXCL: an earlier copy is never overwritten.
+    for (int n = 2; fd < 0; ++n) {
+        fd = ::open(path8(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            fail(QStringLiteral("Could not keep the damaged end of %1 in %2: %3")
+                     .arg(dataPath_, path, systemError()));
+        if (fd < 0)
+            path = stem + QLatin1Char('-') + QString::number(n);
+    }
+    try {
+        io_.writeAt(fd, 0, tail);
+        // The copy must be on disk before the only other copy of these bytes is cut off.
+        if (::fsync(fd) != 0)
+            fail(QStringLiteral("Could not write %1: %2").arg(path, systemError()));
+    } catch (...) {
+        ::close(fd);
+        ::unlink(path8(path).constData());
+        throw; // the data file stays uncut
+    }
+    ::close(fd);
+    syncDirectory(QFileInfo(path).absolutePath());
+    return path;
 }
 
 std::optional<QByteArray> Box::get(const BoxKey& key) const {

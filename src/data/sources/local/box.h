@@ -68,6 +68,8 @@ private:
     void load();
     void append(std::map<BoxKey, Entry>::iterator it, const QByteArray& frame);
     bool needsCompaction() const;
+    // Copies the bytes cut off after a damaged frame beside the box; returns the copy's path.
+    QString keepDamagedTail(QByteArrayView tail) const;
 
     QString name_;
     QString dataPath_;

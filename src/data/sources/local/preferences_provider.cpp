@@ -45,10 +45,16 @@ std::unique_ptr<PreferencesProvider> PreferencesProvider::open(const QString& pa
     if (!info.exists())
         return store;
 
+    // A link to a device or a pipe would never end; Kibu would grow until it fails.
+    if (!info.isFile())
+        fail(path, QStringLiteral("it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(path, file.errorString());
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (bytes.size() > kMaxFileBytes)
+        fail(path, QStringLiteral("it is larger than %1 MB, far more than any settings file")
+                       .arg(kMaxFileBytes >> 20));
     file.close();
     if (bytes.trimmed().isEmpty())
         return store;
@@ -59,6 +65,7 @@ std::unique_ptr<PreferencesProvider> PreferencesProvider::open(const QString& pa
         store->values_ = std::move(parsed);
         return store;
     }
+    const bool parses = !parsed.is_discarded();
 
     // A torn write or a bad hand edit must not keep Kibu from starting: keep the file for the
     // user to look at, and start from the defaults.
@@ -68,11 +75,23 @@ std::unique_ptr<PreferencesProvider> PreferencesProvider::open(const QString& pa
     QString aside = stem;
     for (int n = 2; QFileInfo::exists(aside); ++n) // never overwrite an earlier copy
         aside = stem + QLatin1Char('-') + QString::number(n);
+    const QString problem = parses ? QStringLiteral("holds JSON that is not an object of settings")
+                                   : QStringLiteral("cannot be parsed");
     if (!QFile::rename(path, aside))
-        fail(path, QStringLiteral("it cannot be parsed and cannot be moved to %1").arg(aside));
-    logLine("PreferencesProvider", QStringLiteral("could not parse %1, moved it to %2, starting "
-                                                  "from the defaults")
-                                       .arg(path, aside));
+        fail(path, QStringLiteral("it %1 and cannot be moved to %2").arg(problem, aside));
+    logLine("PreferencesProvider",
+            (parses ? QStringLiteral("%1 holds JSON that is not an object of settings, moved it "
+                                     "to %2, starting from the defaults")
+                    : QStringLiteral("could not parse %1, moved it to %2, starting from the "
+                                     "defaults"))
+                .arg(path, aside));
+    store->setAside_ = SetAside{
+        aside, (parses ? QStringLiteral("The settings file held something other than settings, so "
+                                        "Kibu started with its default settings. The file was "
+                                        "kept as %1.")
+                       : QStringLiteral("The settings file could not be read, so Kibu started with "
+                                        "its default settings. The damaged file was kept as %1."))
+                   .arg(aside)};
     return store;
 }
 
@@ -103,10 +122,18 @@ std::optional<QString> PreferencesProvider::getString(const QString& key) const 
 }
 
 void PreferencesProvider::set(const QString& key, nlohmann::ordered_json value) {
-    values_[utf8(key)] = std::move(value);
-    if (path_.isEmpty() || dirty_)
+    const std::string name = utf8(key);
+    auto it = values_.find(name);
+    // A value that does not change writes nothing: several services store on every tick.
+    if (it != values_.end() && it->type() == value.type() && *it == value)
+        return;
+    values_[name] = std::move(value);
+    if (path_.isEmpty())
         return;
     dirty_ = true;
+    if (flushQueued_)
+        return;
+    flushQueued_ = true;
     // Every write of this event-loop step goes out in one file write.
     QMetaObject::invokeMethod(flusher_.get(), [this] { flush(); }, Qt::QueuedConnection);
 }
@@ -127,15 +154,17 @@ QCoro::Task<void> PreferencesProvider::setString(const QString& key, const QStri
 }
 
 bool PreferencesProvider::flush() {
+    flushQueued_ = false;
     if (path_.isEmpty() || !dirty_)
         return true;
-    dirty_ = false;
     const std::string text = values_.dump(2) + "\n";
     QSaveFile file(path_);
     if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
+        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit()) {
+        dirty_ = false;
         return true;
-    // Kept in memory; the next change tries again.
+    }
+    // Kept in memory; the next change, or the exit, tries again.
     logLine("PreferencesProvider",
             QStringLiteral("could not write %1: %2").arg(path_, file.errorString()));
     return false;

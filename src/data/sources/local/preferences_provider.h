@@ -25,10 +25,13 @@ public:
 // in one step of the event loop go out together, atomically).
 class PreferencesProvider {
 public:
-    // Reads the whole file. A missing file is an empty store. A file that cannot be parsed is
-    // moved aside (".corrupt-<time>") and the store starts empty. Throws PreferencesError when
-    // the location cannot be read or written.
+    // Reads the whole file. A missing file is an empty store. A file that cannot be parsed, or
+    // that holds JSON other than an object, is moved aside (".corrupt-<time>") and the store
+    // starts empty. Throws PreferencesError when the location cannot be read or written, and
+    // for a file far larger than any settings file or one that is not a regular file.
     static std::unique_ptr<PreferencesProvider> open(const QString& path);
+    // Larger than this is no settings file of ours.
+    static constexpr qint64 kMaxFileBytes = 1 << 20;
     // A store that keeps its values in memory only.
     static std::unique_ptr<PreferencesProvider> inMemory();
 
@@ -47,6 +50,13 @@ public:
     // Writes pending changes now; false when the file could not be written.
     bool flush();
     QString path() const { return path_; }
+    // Where an unusable file found by open() was moved, with a line for the user that says so;
+    // none when the file was fine.
+    struct SetAside {
+        QString movedTo;
+        QString message;
+    };
+    const std::optional<SetAside>& setAside() const { return setAside_; }
 
 private:
     explicit PreferencesProvider(QString path);
@@ -55,8 +65,10 @@ private:
 
     QString path_; // empty: memory only
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
-    bool dirty_ = false;
+    bool dirty_ = false;       // memory holds changes the file does not
+    bool flushQueued_ = false; // a flush waits on the event loop
     std::unique_ptr<QObject> flusher_;
+    std::optional<SetAside> setAside_;
 };
 
 } // namespace kibu

@@ -1,0 +1,43 @@
+# Wayland idle protocols: Kibu talks to the compositor on a connection of its own through the
+# Wayland client library (Qt 6.4 offers no public way to reach these protocols on its own
+# connection). wayland-scanner turns the protocol descriptions into C code at build time; the
+# server side is generated too, for the tests' stand-in compositor.
+enable_language(C)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WaylandClient REQUIRED IMPORTED_TARGET GLOBAL wayland-client)
+pkg_check_modules(WaylandServer REQUIRED IMPORTED_TARGET GLOBAL wayland-server)
+pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
+find_package(PlasmaWaylandProtocols REQUIRED)
+find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
+
+set(KIBU_WAYLAND_PROTOCOLS
+  "${WAYLAND_PROTOCOLS_DIR}/staging/ext-idle-notify/ext-idle-notify-v1.xml"
+  "${PLASMA_WAYLAND_PROTOCOLS_DIR}/idle.xml")
+set(KIBU_WAYLAND_OUT "${PROJECT_BINARY_DIR}/wayland_protocols")
+file(MAKE_DIRECTORY "${KIBU_WAYLAND_OUT}")
+set(protocol_code)
+set(server_headers)
+foreach(xml IN LISTS KIBU_WAYLAND_PROTOCOLS)
+  get_filename_component(name "${xml}" NAME_WE)
+  set(base "${KIBU_WAYLAND_OUT}/${name}")
+  add_custom_command(
+    OUTPUT "${base}-client-protocol.h" "${base}-server-protocol.h" "${base}-protocol.c"
+    COMMAND "${WAYLAND_SCANNER}" client-header "${xml}" "${base}-client-protocol.h"
+    COMMAND "${WAYLAND_SCANNER}" server-header "${xml}" "${base}-server-protocol.h"
+    COMMAND "${WAYLAND_SCANNER}" private-code "${xml}" "${base}-protocol.c"
+    DEPENDS "${xml}" VERBATIM)
+  list(APPEND protocol_code "${base}-protocol.c" "${base}-client-protocol.h")
+  list(APPEND server_headers "${base}-server-protocol.h")
+endforeach()
+
+add_library(kibu_wayland_protocols STATIC ${protocol_code})
+target_include_directories(kibu_wayland_protocols PUBLIC "${KIBU_WAYLAND_OUT}")
+target_link_libraries(kibu_wayland_protocols PUBLIC PkgConfig::WaylandClient)
+set_target_properties(kibu_wayland_protocols PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
+target_link_libraries(kibu_platform PRIVATE kibu_wayland_protocols)
+
+if(TARGET kibu_platform_tests)
+  add_custom_target(kibu_wayland_server_headers DEPENDS ${server_headers})
+  add_dependencies(kibu_platform_tests kibu_wayland_server_headers)
+  target_link_libraries(kibu_platform_tests PRIVATE kibu_wayland_protocols PkgConfig::WaylandServer)
+endif()
