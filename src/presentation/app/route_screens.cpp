@@ -5,6 +5,10 @@
 #include "platform/method_channel.h"
 #include "presentation/app/placeholder_screen.h"
 #include "presentation/features/break_session/screen_mirror.h"
+#include "presentation/features/catch_up/catch_up_page.h"
+#include "presentation/features/step_away/step_away_page.h"
+#include "presentation/features/timer/timer_page.h"
+#include "presentation/features/welcome_back/welcome_back_page.h"
 #include "presentation/theme/app_theme.h"
 
 #include <map>
@@ -41,17 +45,21 @@ ScreenBuilder mirrored(ScreenBuilder inner) {
 const std::map<QString, ScreenBuilder>& builders() {
     // Screens replace their placeholder here as they are built.
     static const std::map<QString, ScreenBuilder> table{
-        {QStringLiteral("/"), placeholder("TimerPage")},
+        {QStringLiteral("/"),
+         [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new TimerPage(l); }},
         {QStringLiteral("/onboarding"), placeholder("OnboardingPage")},
         {QStringLiteral("/heads-up"), placeholder("HeadsUpPage")},
-        {QStringLiteral("/welcome-back"), placeholder("WelcomeBackPage")},
-        {QStringLiteral("/catch-up"), placeholder("CatchUpPage")},
+        {QStringLiteral("/welcome-back"),
+         [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new WelcomeBackPage(l); }},
+        {QStringLiteral("/catch-up"),
+         [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new CatchUpPage(l); }},
         {QStringLiteral("/water"), placeholder("WaterCardPage")},
         {QStringLiteral("/break"), mirrored(placeholder("BreakSessionPage"))},
         {QStringLiteral("/settings"), placeholder("SettingsPage")},
         {QStringLiteral("/stats"), placeholder("StatsPage")},
         {QStringLiteral("/about"), placeholder("AboutPage")},
-        {QStringLiteral("/step-away"), placeholder("StepAwayPage")},
+        {QStringLiteral("/step-away"),
+         [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new StepAwayPage(l); }},
     };
     return table;
 }
