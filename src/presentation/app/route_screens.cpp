@@ -26,6 +26,10 @@
 #include "presentation/features/stats/model/stats_cubit.h"
 #include "presentation/features/stats/stats_view.h"
 #include "presentation/features/water_card/water_card_view.h"
+#include "presentation/features/catch_up/catch_up_page.h"
+#include "presentation/features/step_away/step_away_page.h"
+#include "presentation/features/timer/timer_page.h"
+#include "presentation/features/welcome_back/welcome_back_page.h"
 #include "presentation/theme/app_theme.h"
 #include "services/external_links.h"
 #include "services/greeter.h"
@@ -125,17 +129,21 @@ QWidget* headsUpPage(const RouteMatch&, ServiceLocator& locator) {
 const std::map<QString, ScreenBuilder>& builders() {
     // Screens replace their placeholder here as they are built.
     static const std::map<QString, ScreenBuilder> table{
-        {QStringLiteral("/"), placeholder("TimerPage")},
+        {QStringLiteral("/"),
+         [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new TimerPage(l); }},
         {QStringLiteral("/onboarding"), onboardingPage},
         {QStringLiteral("/heads-up"), headsUpPage},
-        {QStringLiteral("/welcome-back"), placeholder("WelcomeBackPage")},
-        {QStringLiteral("/catch-up"), placeholder("CatchUpPage")},
+        {QStringLiteral("/welcome-back"),
+         [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new WelcomeBackPage(l); }},
+        {QStringLiteral("/catch-up"),
+         [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new CatchUpPage(l); }},
         {QStringLiteral("/water"), waterCardPage},
         {QStringLiteral("/break"), mirrored(breakSessionPage)},
         {QStringLiteral("/settings"), settingsPage},
         {QStringLiteral("/stats"), statsPage},
         {QStringLiteral("/about"), aboutPage},
-        {QStringLiteral("/step-away"), placeholder("StepAwayPage")},
+        {QStringLiteral("/step-away"),
+         [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new StepAwayPage(l); }},
     };
     return table;
 }
