@@ -127,10 +127,12 @@ void NumberField::placeSuffix() {
         edit_->setTextMargins(0, 0, 0, 0);
         return;
     }
-    suffix_->adjustSize();
+    // As tall as the field and centred in it the way the field centres its own text, so that
+    // both sit on one line.
+    suffix_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    suffix_->resize(suffix_->sizeHint().width(), edit_->height());
     const int right = 10;
-    suffix_->move(edit_->width() - suffix_->width() - right,
-                  (edit_->height() - suffix_->height()) / 2);
+    suffix_->move(edit_->width() - suffix_->width() - right, 0);
     edit_->setTextMargins(0, 0, suffix_->width() + 4, 0);
 }
 
