@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
 
     // The app frame is the one top-level window; it is built hidden and the window service
     // decides when and where it shows.
-    kibu::AppWidget appFrame(locator);
+    kibu::AppWidget appFrame(locator, nullptr, kibu::AppWidget::Start::later);
     windowManager = std::make_shared<kibu::QtWindowManager>(appFrame);
     trayIcon = std::make_shared<kibu::QtTrayIcon>();
     locator.registerInstance<kibu::WindowManager>(windowManager);
@@ -101,6 +101,7 @@ int main(int argc, char* argv[]) {
         [](kibu::ServiceLocator&) { return std::make_unique<kibu::QtTrayAvailability>(); });
     kibu::registerScreensHandler(locator.get<kibu::MethodChannelRegistry>(),
                                  std::make_shared<kibu::ScreenCovers>(appFrame));
+    appFrame.start();
 
     kibu::awaitSync(locator.get<kibu::WindowService>().init());
     kibu::awaitSync(locator.get<kibu::TrayService>().init());

@@ -136,6 +136,31 @@ TEST_F(BreakScreenTest, KeysTypedAsTheScreenAppearsOrHeldBeforeDoNothing) {
     EXPECT_TRUE(std::holds_alternative<TimerSnoozed>(engine.state()));
 }
 
+TEST_F(BreakScreenTest, TabFromThePageReachesSnoozeInsideTheMagnifier) {
+    open(BreakMode::easy);
+    page->activateWindow();
+    QApplication::setActiveWindow(page.get());
+    drain();
+    clock.advance(1500ms);
+    QPushButton* snooze = button(QStringLiteral("Snooze"));
+    ASSERT_TRUE(snooze);
+    // Tab goes down the page's focus chain into the magnified content, as a keyboard user
+    // would press it, delivered to whatever holds the focus.
+    for (int i = 0; i < 8 && !snooze->hasFocus(); ++i) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : page.get();
+        sendKey(target, QEvent::KeyPress, Qt::Key_Tab);
+        sendKey(target, QEvent::KeyRelease, Qt::Key_Tab);
+        drain();
+    }
+    ASSERT_TRUE(snooze->hasFocus()) << "focus is on "
+                                    << (QApplication::focusWidget()
+                                            ? QApplication::focusWidget()->metaObject()->className()
+                                            : "nothing");
+    sendKey(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Space);
+    sendKey(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_TRUE(std::holds_alternative<TimerSnoozed>(engine.state()));
+}
+
 TEST_F(BreakScreenTest, MediumModeShowsTheLockedSkipUntilItUnlocks) {
     open(BreakMode::medium, 2);
     auto* locked = page->stateView()->findChild<LockedSkip*>();

@@ -167,11 +167,12 @@ TEST_F(StatsSnapshotTest, WaterStreakAndSkipsMatchTheWaterLog) {
     EXPECT_EQ(s.water->streak, water.currentStreak(2000));
     EXPECT_EQ(s.water->skippedToday, 1);
 
-    // A goal of zero or less (a hand-edited file) is no goal: no streak to keep up.
+    // A goal of zero (a hand-edited file) is read as the lowest goal the settings allow, so
+    // no percentage divides by it.
     awaitSync(prefs->setInt(QStringLiteral("water_goal_ml"), 0));
     s = snapshot();
-    EXPECT_EQ(s.water->goalMl, 0);
-    EXPECT_EQ(s.water->streak, 0);
+    EXPECT_EQ(s.water->goalMl, 500);
+    EXPECT_EQ(s.water->streak, 4);
 }
 
 TEST_F(StatsSnapshotTest, ADecadeOfHistory) {

@@ -1,38 +1,35 @@
 #include "presentation/app/route_screens.h"
 
-#include "core/route/app_router.h"
 #include "core/clock.h"
+#include "core/route/app_router.h"
 #include "core/timer_source.h"
 #include "data/sources/local/stats_database.h"
 #include "di/service_locator.h"
-#include "presentation/features/break_session/break_session_page.h"
-#include "presentation/features/break_session/model/break_session_cubit.h"
-#include "presentation/features/heads_up/heads_up_page.h"
-#include "services/greeter.h"
-#include "services/heads_up_watcher.h"
-#include "services/prompt_tracker.h"
-#include "services/timer_engine.h"
-#include "services/window_service.h"
 #include "platform/method_channel.h"
 #include "platform/window_manager.h"
-#include "presentation/app/placeholder_screen.h"
+#include "presentation/features/about/about_view.h"
+#include "presentation/features/break_session/break_session_page.h"
+#include "presentation/features/break_session/model/break_session_cubit.h"
+#include "presentation/features/break_session/screen_mirror.h"
+#include "presentation/features/catch_up/catch_up_page.h"
+#include "presentation/features/heads_up/heads_up_page.h"
 #include "presentation/features/onboarding/model/onboarding_cubit.h"
 #include "presentation/features/onboarding/onboarding_page.h"
 #include "presentation/features/settings/model/settings_cubit.h"
 #include "presentation/features/settings/settings_page.h"
-#include "presentation/features/about/about_view.h"
-#include "presentation/features/break_session/screen_mirror.h"
 #include "presentation/features/stats/model/history_export.h"
 #include "presentation/features/stats/model/stats_cubit.h"
 #include "presentation/features/stats/stats_view.h"
-#include "presentation/features/water_card/water_card_view.h"
-#include "presentation/features/catch_up/catch_up_page.h"
 #include "presentation/features/step_away/step_away_page.h"
 #include "presentation/features/timer/timer_page.h"
+#include "presentation/features/water_card/water_card_view.h"
 #include "presentation/features/welcome_back/welcome_back_page.h"
 #include "presentation/theme/app_theme.h"
 #include "services/external_links.h"
 #include "services/greeter.h"
+#include "services/heads_up_watcher.h"
+#include "services/prompt_tracker.h"
+#include "services/timer_engine.h"
 #include "services/window_service.h"
 
 #include <map>
@@ -40,18 +37,6 @@
 namespace kibu {
 
 namespace {
-
-// A stand-in until the route's real screen exists.
-ScreenBuilder placeholder(const char* name) {
-    return [name](const RouteMatch& match, ServiceLocator&) -> QWidget* {
-        QString detail = match.path;
-        if (match.pane)
-            detail += QStringLiteral(" · pane ") + toName(*match.pane);
-        if (match.step)
-            detail += QStringLiteral(" · step ") + QString::number(*match.step);
-        return new PlaceholderScreen(QString::fromLatin1(name), detail);
-    };
-}
 
 // The break screen inside the mirror that shows it on the other screens.
 ScreenBuilder mirrored(ScreenBuilder inner) {
@@ -127,7 +112,6 @@ QWidget* headsUpPage(const RouteMatch&, ServiceLocator& locator) {
 }
 
 const std::map<QString, ScreenBuilder>& builders() {
-    // Screens replace their placeholder here as they are built.
     static const std::map<QString, ScreenBuilder> table{
         {QStringLiteral("/"),
          [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new TimerPage(l); }},

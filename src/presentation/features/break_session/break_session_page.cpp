@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kibu {
@@ -171,17 +172,24 @@ bool TypingGuard::eventFilter(QObject* watched, QEvent* event) {
         if (now - *armedAt_ < kGrace)
             return true;
         if (!key->isAutoRepeat()) {
-            pressed_.insert(key->key());
+            pressed_.insert(key->key(), ++presses_);
             return false;
         }
         // The repeat of a key held since before the screen appeared.
         return !pressed_.contains(key->key());
     }
     // A release belongs to a press this screen saw, or it is dropped.
-    if (!pressed_.contains(key->key()))
+    const auto press = pressed_.constFind(key->key());
+    if (press == pressed_.constEnd())
         return true;
-    if (!key->isAutoRepeat())
-        pressed_.remove(key->key());
+    if (!key->isAutoRepeat()) {
+        // Widgets inside the magnifier get the release a second time, from its scene, within
+        // this same delivery: the press is forgotten once the delivery is over.
+        QTimer::singleShot(0, this, [this, k = key->key(), n = *press] {
+            if (pressed_.value(k) == n)
+                pressed_.remove(k);
+        });
+    }
     return false;
 }
 

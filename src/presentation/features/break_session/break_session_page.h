@@ -3,7 +3,7 @@
 #include "core/stream.h"
 #include "presentation/features/break_session/model/break_session_state.h"
 
-#include <QSet>
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -38,7 +38,9 @@ private:
     QWidget* screen_;
     const Clock& clock_;
     std::optional<std::chrono::steady_clock::time_point> armedAt_;
-    QSet<int> pressed_; // keys pressed since the screen appeared and not yet released
+    // Keys pressed since the screen appeared and not yet released, each with its press's number.
+    QHash<int, quint64> pressed_;
+    quint64 presses_ = 0;
 };
 
 // The break screen: over a simple scenery, the exercise of the moment, the celebration or the

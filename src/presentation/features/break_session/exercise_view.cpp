@@ -4,7 +4,6 @@
 #include "presentation/common/exercise_frames.h"
 #include "presentation/common/exercise_video.h"
 #include "presentation/common/pixel_character/pixel_character.h"
-#include "presentation/common/scaled_box.h"
 #include "presentation/common/segment_dots.h"
 #include "presentation/features/break_session/break_widgets.h"
 #include "presentation/theme/app_theme.h"
@@ -69,12 +68,15 @@ SpriteAnimation animationFor(const std::optional<Exercise>& exercise) {
 ExerciseView::ExerciseView(BreakActions actions, QWidget* parent)
     : QWidget(parent)
     , callbacks_(std::move(actions)) {
-    // The 1120 x 600 canvas, shrunk (never grown) to the room inside the margins.
+    // The 1120 x 600 canvas, centred. The page's magnifier never gives this view less than its
+    // 1280 x 800 design size, so the canvas always fits inside the margins and needs no box of
+    // its own that would shrink it (a second scene would also hide its buttons from the
+    // keyboard chain and from screen readers).
     auto* canvas = new QWidget;
     canvas->setFixedSize(1120, 600);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(40, 24, 40, 56);
-    outer->addWidget(new FitBox(canvas));
+    outer->addWidget(canvas, 0, Qt::AlignCenter);
 
     auto* row = new QHBoxLayout(canvas);
     row->setContentsMargins(0, 0, 0, 0);
