@@ -29,7 +29,8 @@ public:
     // Without `Start::now` the first screen waits for `start`, so that the program can
     // register the services that screens use (the window manager wraps this very widget).
     enum class Start { now, later };
-    explicit AppWidget(ServiceLocator& locator, QWidget* parent = nullptr, Start start = Start::now);
+    explicit AppWidget(ServiceLocator& locator, QWidget* parent = nullptr,
+                       Start start = Start::now);
     ~AppWidget() override;
 
     // Follows the router from now on and shows its current screen; called once.
