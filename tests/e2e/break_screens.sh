@@ -73,8 +73,9 @@ inner() {
   waitfor 10 eval '! covered' || fail "Snooze from the keyboard did not end the break" || return 1
   echo "snoozed from the keyboard"
 
-  # A break from the tray, run to its end: the celebration with the day's streak.
-  tray_menu_entry 3
+  # A break from the tray, run to its end: the celebration with the day's streak. While snoozed
+  # "Pause" is disabled and the keyboard skips it: "Take a break now" is the second entry.
+  tray_menu_entry 2
   waitfor 10 covered || fail "Take a break now did not start a break" || return 1
   # What a covered break costs: kibu's CPU time over 20 s of it (reported, not judged here).
   cpu_ticks() { awk '{print $14 + $15}' "/proc/$KIBU_PID/stat"; }

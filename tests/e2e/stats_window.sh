@@ -23,10 +23,8 @@ run_palette() { # $1: light or dark
 inner() {
   kibu_start
   waitfor 20 has_icon || fail "no kibu icon in the tray" || return 1
-  # Start-up shows the timer page; the tray menu's "Stats" opens the stats window.
-  tray_click 3
-  sleep 0.7
-  atspi press "Stats" --role "menu item" --timeout 5 >/dev/null || fail "no Stats entry in the tray menu" || return 1
+  # Start-up shows the timer page; its "Stats" button opens the stats window.
+  atspi press "Stats" --role "push button" --timeout 10 >/dev/null || fail "no Stats button on the timer page" || return 1
   atspi wait "Current streak: 4 days" --timeout 10 >/dev/null || fail "no streak of 4 days: $(atspi dump)" || return 1
   atspi wait "Breaks today: 2" --timeout 5 >/dev/null || fail "today's breaks are not 2: $(atspi dump)" || return 1
   sleep 0.5

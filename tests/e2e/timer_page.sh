@@ -63,7 +63,7 @@ inner() {
   atspi wait "Enjoy your break!" --role label --timeout 8 >/dev/null ||
     fail "no away view after stepping away" || return 1
   waitfor 5 label_like "(10:00|9:5[0-9])" || fail "the away clock does not read 10 minutes" || return 1
-  atspi wait "Stats" --role "push button" --timeout 1 >/dev/null 2>&1 &&
+  atspi wait "Stats" --role "push button" --showing --timeout 1 >/dev/null 2>&1 &&
     { fail "the header buttons stay in the away view"; return 1; }
   sleep 3.5 # past the wave: the character has its lunchbox
   shot 3-away-light

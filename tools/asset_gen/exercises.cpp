@@ -264,14 +264,15 @@ Frames forwardFold(const Stage& s) {
                     if (head.at(x, y) != '.' && head.at(x, y) != 'o')
                         head.set(x, y, 'h');
         }
-        c.over(head);
-        // Arms hang straight down from the lowered shoulders, hands near the shins.
+        // Arms hang straight down from the lowered shoulders beside the head, hands near the
+        // shins; drawn first, so the hanging head stays in front of them.
         Figure arms = f;
         arms.y += d / 2;
         const int reach = std::min(9, (f.y + 25) - shoulderY(arms));
-        arms.left = {1, reach, Hand::open};
-        arms.right = {-1, reach, Hand::open};
+        arms.left = {-1, reach, Hand::open};
+        arms.right = {1, reach, Hand::open};
         drawArms(c, arms);
+        c.over(head);
         out.push_back(c);
     }
     return out;

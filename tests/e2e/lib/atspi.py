@@ -8,6 +8,7 @@ after `atspi.py bus` (the bus must exist before kibu starts):
   atspi.py wait NAME [--role R] [--timeout S]  wait for a node; prints its line
   atspi.py press NAME [--role R] [--timeout S] wait for a node, then do its default action
   atspi.py states NAME [--role R]              the node's states, space-separated
+--showing takes only nodes shown on screen (hidden widgets stay in the tree).
 NAME matches a node's accessible name exactly; roles are AT-SPI role names ("push button",
 "check box", "radio button", "label", ...). Exit code 1 when nothing matched in time.
 From Python: `import atspi` (this folder on sys.path) and use find_app, walk, find, press.
@@ -91,13 +92,15 @@ def describe(node):
     return line + " {%s}" % " ".join(states(node))
 
 
-def find(app, name, role=None, timeout=0.0):
-    """The first node named name (and of role, if given) under app; None when none in time."""
+def find(app, name, role=None, timeout=0.0, showing=False):
+    """The first node named name (and of role, if given; on screen, if showing) under app; None
+    when none in time. Hidden widgets stay in the tree, marked not showing."""
     end = time.monotonic() + timeout
     while True:
         for _, node in walk(app):
             try:
-                if node.name == name and (role is None or node.getRoleName() == role):
+                if node.name == name and (role is None or node.getRoleName() == role) and \
+                        (not showing or "showing" in states(node)):
                     return node
             except Exception:
                 continue  # a node that went away while walking
@@ -120,6 +123,7 @@ def main():
     parser.add_argument("name", nargs="?")
     parser.add_argument("--role")
     parser.add_argument("--timeout", type=float, default=10.0)
+    parser.add_argument("--showing", action="store_true", help="only nodes shown on screen")
     args = parser.parse_args()
     if args.command == "bus":
         print(ensure_bus(args.timeout))
@@ -134,7 +138,7 @@ def main():
         return 0
     if not args.name:
         parser.error("a NAME is needed")
-    node = find(app, args.name, args.role, args.timeout)
+    node = find(app, args.name, args.role, args.timeout, args.showing)
     if node is None:
         print('no node "%s"%s' % (args.name, " of role " + args.role if args.role else ""),
               file=sys.stderr)
