@@ -45,9 +45,11 @@ inner() {
   has work_minutes 25 && has break_mode '"easy"' && has user_name '"Ana"' && has water_enabled true ||
     fail "the choices were not stored: $(prefs)" || return 1
   waitfor 10 no_windows || fail "the window did not hide into the tray" || return 1
-  # The tray menu's first entry reads "Stop" while the timer runs.
+  # The tray menu's first entry reads "Stop" while the timer runs. A popup menu is not in the
+  # application's tree: its entries are read as the keyboard focus reaches them.
   tray_click 3
-  atspi wait "Stop" --role "menu item" >/dev/null || fail "the timer is not running" || return 1
+  sleep 0.7
+  atspi focus "Stop" --role "menu item" --keys Down || fail "the timer is not running" || return 1
   keys Escape
 
   # Settings from the tray menu; a new focus length goes to the file.
