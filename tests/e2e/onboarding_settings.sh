@@ -55,6 +55,10 @@ inner() {
   # Settings from the tray menu; a new focus length goes to the file.
   tray_menu_entry 7
   atspi wait "Focus length" >/dev/null || fail "the settings window did not open" || return 1
+  # The sidebar reads as a tab list; the shown pane's tab is the selected one.
+  atspi dump >"$KIBU_E2E_SHOTS/settings-tree.txt" || true
+  atspi wait "Settings sections" --role "page tab list" >/dev/null || fail "no tab list" || return 1
+  [[ $(atspi states "Timer" --role "page tab") == *selected* ]] || fail "the Timer tab is not selected" || return 1
   atspi press "45 min" --role "radio button" || fail "no 45 min chip" || return 1
   waitfor 10 has work_minutes 45 || fail "the focus length did not reach the file: $(prefs)" || return 1
   shot 6-settings
