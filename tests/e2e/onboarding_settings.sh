@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # First run, end to end: a fresh home opens on the first card of the walk; the walk is done with
 # the keyboard alone; then the preferences file holds the choices and onboarding_done, the timer
-# runs and the window hides into the tray. A focus length chosen in the settings window reaches
-# the file. Without a tray host, the walk ends with the window still up.
+# runs and the window hides into the tray. The settings window's sidebar reads as tabs, and a
+# focus length chosen there reaches the file. Without a tray host, the walk ends with the window
+# still up.
 set -euo pipefail
 : "${KIBU_BINARY:?}" "${KIBU_SOURCE_DIR:?}" "${KIBU_BINARY_DIR:?}"
 source "$KIBU_SOURCE_DIR/tests/e2e/lib/desktop.sh"
