@@ -14,7 +14,6 @@ inner() {
   local lib="$KIBU_E2E_LIB"
   kibu_start
   waitfor 20 has_icon || fail "no kibu icon in the tray" || return 1
-  shown() { [[ -n $(windows) ]]; }
   waitfor 10 shown || fail "no popover at start-up" || return 1
   tray_click 1
   waitfor 5 eval '! shown' || fail "the popover did not go away" || return 1

@@ -18,7 +18,6 @@ inner() {
 
   # Start-up shows the timer page; a left click on the icon puts it away, the next brings it
   # back: 360 x 600, centred on the primary screen.
-  shown() { [[ -n $(windows) ]]; }
   waitfor 10 shown || fail "no popover at start-up" || return 1
   tray_click 1
   waitfor 5 eval '! shown' || fail "a left click did not put the popover away" || return 1

@@ -48,10 +48,17 @@ inner() {
   done
   echo "export: three files match the prepared records"
 
-  # The about window from the tray menu: the lifetime totals.
-  tray_click 3
+  # The about window from the timer page's More menu: the lifetime totals. Popup menus are read
+  # as the keyboard focus reaches their entries.
+  atspi press "Back" --role "push button" --showing >/dev/null || fail "no Back button" || return 1
+  # Back puts the window away; the tray icon brings the timer page up.
+  waitfor 5 eval '! shown' || fail "Back did not put the stats window away" || return 1
+  tray_click 1
+  waitfor 5 shown || fail "no timer page from the tray icon" || return 1
+  atspi press "More" --role "push button" --showing >/dev/null || fail "no More button" || return 1
   sleep 0.7
-  atspi press "About Kibu" --role "menu item" --timeout 5 >/dev/null || fail "no About entry" || return 1
+  atspi focus "About Kibu" --role "menu item" --keys Down >/dev/null || fail "no About entry" || return 1
+  xdotool key Return
   atspi wait "Together you have taken 8 breaks, 3m of focus, 1 L of water." --timeout 10 >/dev/null ||
     fail "no history line: $(atspi dump)" || return 1
   sleep 0.5

@@ -11,7 +11,6 @@ e2e_prepare timer_page \
   '{"work_minutes": 25, "onboarding_done": true, "pause_when_away": false, "appearance": "light"}'
 
 inner() {
-  shown() { [[ -n $(windows) ]]; }
   # A label whose name matches the extended regular expression $1.
   label_like() { atspi dump 2>/dev/null | grep -Eq "^ *label \"$1\""; }
   # Opens the tray menu and chooses "Step away" -> "10 minutes" (separators are skipped).
@@ -76,7 +75,10 @@ inner() {
 
   # Quit from the page's menu ends kibu.
   atspi press "More" --role "push button" || fail "no More button" || return 1
-  atspi press "Quit" --role "menu item" || fail "no Quit in the menu" || return 1
+  sleep 0.7
+  # Popup menus are read as the keyboard focus reaches their entries: About, Share, Quit.
+  atspi focus "Quit" --role "menu item" --keys "Down Down Down" >/dev/null || fail "no Quit in the menu" || return 1
+  xdotool key Return
   waitfor 10 eval '! kill -0 $KIBU_PID 2>/dev/null' || fail "Quit did not end kibu" || return 1
   echo "Quit ended kibu"
 
