@@ -86,7 +86,7 @@ QPushButton[segment="first"] { border-top-left-radius: 20px; border-bottom-left-
 QPushButton[segment="last"] { border-top-right-radius: 20px; border-bottom-right-radius: 20px; }
 QPushButton[segment="only"] { border-radius: 20px; }
 QPushButton[segment]:hover { background-color: @hover; }
-QPushButton[segment]:checked { background-color: @accent; color: @onAccent; border-color: @accent; }
+QPushButton[segment]:checked { background-color: @accent; color: @onAccent; }
 /* The ring is drawn inside the button's own box: a focused button neither grows nor moves. */
 QPushButton[keyboardFocus="true"] { border: 2px solid @accentDeep; min-height: 40px; padding: 0px 19px; }
 QPushButton[keyboardFocus="true"][variant="filled"] {

@@ -94,7 +94,16 @@ def describe(node):
     line = '%s "%s"' % (node.getRoleName(), node.name or "")
     if node.description:
         line += " [%s]" % node.description
-    return line + " {%s}" % " ".join(states(node))
+    line += " {%s}" % " ".join(states(node))
+    if node.getRoleName() == "menu item":
+        # A submenu's entry holds its menu: screen readers read it as a submenu.
+        try:
+            kids = [node.getChildAtIndex(i).getRoleName() for i in range(node.childCount)]
+        except Exception:
+            kids = []
+        if "popup menu" in kids or "menu" in kids:
+            line += " opens a submenu"
+    return line
 
 
 def find(app, name, role=None, timeout=0.0, showing=False):
