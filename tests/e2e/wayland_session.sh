@@ -3,7 +3,8 @@
 # the tray menu starts the timer, the heads-up card shows in the top-right corner of the first
 # output's work area as a layer surface (no window of its own, never focused), the idle service
 # reads the compositor's idle time (detection on) and the native host's reading grows while no
-# input arrives, and with a one-minute work period the break covers both outputs full screen.
+# input arrives, and with a one-minute work period the break covers both outputs full screen;
+# an output plugged in during the break gets a cover.
 # Screenshots are kept under the build folder.
 set -euo pipefail
 
@@ -95,8 +96,17 @@ print(w["x"], w["y"], w["width"], w["height"])')
   echo "windows during the break:"; wayland-session windows
   sleep 1
   wayland-session shot "$KIBU_E2E_SHOTS/2-break.png"
+
+  # An output plugged in during the break is covered at once. (Taking one away is checked in
+  # the X11 session: this sway's headless outputs cannot be unplugged or disabled.)
+  swaymsg create_output >/dev/null
+  local added
+  added=$(swaymsg -t get_outputs | python3 -c 'import json, sys; print(sorted(o["name"] for o in json.load(sys.stdin))[-1])')
+  added_covered() { wayland-session windows | awk -v o="$added" '$6 == 1 && $7 == o' | grep -q .; }
+  waitfor 15 added_covered || fail "the added output $added was not covered" || return 1
+  echo "windows with $added plugged in:"; wayland-session windows
   kill -0 "$pid" || fail "kibu ended" || return 1
-  echo "PASS: tray item, Start from the menu, heads-up card in the corner, idle detection on and growing, both outputs covered"
+  echo "PASS: tray item, Start from the menu, heads-up card in the corner, idle detection on and growing, both outputs covered, an added output covered"
 }
 export -f inner
 export KIBU_E2E_HOME="$home" KIBU_E2E_SHOTS="$shots" KIBU_E2E_PROBE="$probe" KIBU_BINARY
