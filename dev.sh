@@ -17,7 +17,7 @@ BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qcoro-qt6-dev
   nlohmann-json3-dev zlib1g-dev libx11-dev libxss-dev libgl-dev
-  libwayland-dev wayland-protocols plasma-wayland-protocols
+  libwayland-dev wayland-protocols plasma-wayland-protocols qt6-wayland-dev qt6-base-private-dev
   node:nodejs npm:npm fonts-noto-color-emoji
 )
 RUN_PACKAGES=(xvfb xauth)

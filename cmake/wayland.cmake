@@ -12,7 +12,11 @@ find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
 
 set(KIBU_WAYLAND_PROTOCOLS
   "${WAYLAND_PROTOCOLS_DIR}/staging/ext-idle-notify/ext-idle-notify-v1.xml"
-  "${PLASMA_WAYLAND_PROTOCOLS_DIR}/idle.xml")
+  "${PLASMA_WAYLAND_PROTOCOLS_DIR}/idle.xml"
+  # The cards' layer surfaces. No Debian 12 package ships this description: it is kept in the
+  # tree under its own permissive licence. Its popup request names xdg_popup, hence xdg-shell.
+  "${PROJECT_SOURCE_DIR}/cmake/protocols/wlr-layer-shell-unstable-v1.xml"
+  "${WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml")
 set(KIBU_WAYLAND_OUT "${PROJECT_BINARY_DIR}/wayland_protocols")
 file(MAKE_DIRECTORY "${KIBU_WAYLAND_OUT}")
 set(protocol_code)
@@ -35,6 +39,12 @@ target_include_directories(kibu_wayland_protocols PUBLIC "${KIBU_WAYLAND_OUT}")
 target_link_libraries(kibu_wayland_protocols PUBLIC PkgConfig::WaylandClient)
 set_target_properties(kibu_wayland_protocols PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
 target_link_libraries(kibu_platform PRIVATE kibu_wayland_protocols)
+
+# The cards' layer surfaces live on Qt's own connection: the public QWaylandClientExtension
+# binds the global, and Qt's native interface (a private header of qt6-base-private-dev) hands
+# out a window's wl_surface.
+find_package(Qt6 REQUIRED COMPONENTS WaylandClient)
+target_link_libraries(kibu_platform PRIVATE Qt6::WaylandClient Qt6::GuiPrivate)
 
 if(TARGET kibu_platform_tests)
   add_custom_target(kibu_wayland_server_headers DEPENDS ${server_headers})

@@ -5,6 +5,7 @@
 #include "data/sources/local/preferences_provider.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
+#include "platform/linux/layer_shell_card.h"
 #include "platform/linux/linux_host.h"
 #include "platform/linux/portal_color_scheme.h"
 #include "platform/linux/qt_tray_availability.h"
@@ -54,6 +55,7 @@ int reportStartupFailure(const QString& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    kibu::LayerShellCard::prepareEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kibu"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kibu"));

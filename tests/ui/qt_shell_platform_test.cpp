@@ -160,6 +160,9 @@ TEST(QtWindowManagerTest, CardsRefuseTheFocusAndFullScreenCoversTheScreen) {
     wm.alignTopRight();
     wm.show(false);
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    // Without a layer-shell compositor the card stays a window the window manager handles.
+    EXPECT_FALSE(wm.isLayerCard());
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::BypassWindowManagerHint));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(window.geometry(), QRect(area.right() + 1 - 440, area.top(), 440, 150));
 

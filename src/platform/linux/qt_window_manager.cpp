@@ -1,5 +1,7 @@
 #include "platform/linux/qt_window_manager.h"
 
+#include "platform/linux/layer_shell_card.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -51,6 +53,8 @@ QtWindowManager::QtWindowManager(QWidget& window)
     flags_ = Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint;
     window.setWindowFlags(flags_);
     window.installEventFilter(this);
+    if (LayerShellCard::available())
+        layerCard_ = std::make_unique<LayerShellCard>(window);
 }
 
 QtWindowManager::~QtWindowManager() {
@@ -156,10 +160,12 @@ void QtWindowManager::setSize(QSizeF size) {
 }
 
 void QtWindowManager::setPosition(QPointF position) {
+    topRight_ = false;
     window_->move(position.toPoint());
 }
 
 void QtWindowManager::setBounds(QRectF bounds) {
+    topRight_ = false;
     setSize(bounds.size());
     window_->move(bounds.topLeft().toPoint());
 }
@@ -176,6 +182,7 @@ QRect QtWindowManager::workArea() const {
 }
 
 void QtWindowManager::center() {
+    topRight_ = false;
     const QRect area = workArea();
     const QSize size = window_->size();
     window_->move(area.x() + (area.width() - size.width()) / 2,
@@ -185,16 +192,34 @@ void QtWindowManager::center() {
 void QtWindowManager::alignTopRight() {
     const QRect area = workArea();
     window_->move(area.x() + area.width() - window_->width(), area.y());
+    topRight_ = true;
+}
+
+bool QtWindowManager::isLayerCard() const {
+    return layerCard_ && layerCard_->isActive();
 }
 
 void QtWindowManager::show(bool activate) {
+    // Under Wayland a client cannot place its windows: a corner card becomes a layer surface
+    // where the compositor offers layer-shell. A window changes between that and an ordinary
+    // one only while hidden.
+    const bool layered = layerCard_ && !activate && topRight_;
+    if (window_->isVisible() && layered != isLayerCard()) {
+        if (layerCard_)
+            layerCard_->release();
+        window_->hide();
+    }
     // A card shown without activation refuses the focus outright, so that a window manager
     // falling back to its last focused window does not hand it the focus either.
     Qt::WindowFlags next = flags_;
-    applyFlags(next.setFlag(Qt::WindowDoesNotAcceptFocus, !activate));
+    next.setFlag(Qt::WindowDoesNotAcceptFocus, !activate);
+    applyFlags(next.setFlag(Qt::BypassWindowManagerHint, layered));
     window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
-    if (!window_->isVisible())
+    if (!window_->isVisible() && !(layered && layerCard_->show())) {
+        if (layered) // no layer surface after all: an ordinary window, where the system puts it
+            applyFlags(flags_ & ~Qt::BypassWindowManagerHint);
         window_->show();
+    }
     watchHandle();
     if (activate) {
         window_->raise();
@@ -203,6 +228,8 @@ void QtWindowManager::show(bool activate) {
 }
 
 void QtWindowManager::hide() {
+    if (layerCard_)
+        layerCard_->release();
     window_->hide();
 }
 

@@ -7,9 +7,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 #include <vector>
 
 namespace kibu {
+
+class LayerShellCard;
 
 // Makes a top-level window of Kibu read as a window to screen readers.
 void markAccessibleWindow(QWidget& window);
@@ -55,6 +58,8 @@ public:
     bool isResizable() const { return resizable_; }
     bool isAlwaysOnTop() const { return flags_.testFlag(Qt::WindowStaysOnTopHint); }
     QColor backgroundColor() const { return background_; }
+    // Whether the window shows as a layer-shell card (Wayland compositors that offer it).
+    bool isLayerCard() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +85,10 @@ private:
     bool resizable_ = false;
     bool fullScreen_ = false;
     QColor background_{0xFF, 0xF7, 0xE6};
+    // Set by alignTopRight until another placement: a card shown without activation then goes
+    // to the corner as a layer surface where the compositor offers layer-shell.
+    bool topRight_ = false;
+    std::unique_ptr<LayerShellCard> layerCard_;
 };
 
 } // namespace kibu
