@@ -4,10 +4,10 @@
 #include "core/timer_source.h"
 #include "platform/linux/screen_covers.h"
 #include "platform/method_channel.h"
-#include "presentation/app/placeholder_screen.h"
 #include "presentation/features/break_session/screen_mirror.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QVariantMap>
 #include <benchmark/benchmark.h>
 
@@ -47,8 +47,9 @@ void BM_MirrorCaptureAndUpdate(benchmark::State& state) {
                                               {QStringLiteral("shown"), true}};
                     });
     NoTimers timers;
-    auto* screen =
-        new PlaceholderScreen(QStringLiteral("BreakSessionPage"), QStringLiteral("/break"));
+    // A plain page: this measures the mirror's own cost, the real break page has its own bench.
+    auto* screen = new QLabel(QStringLiteral("BreakSessionPage"));
+    screen->setAlignment(Qt::AlignCenter);
     ScreenMirror mirror(screen, host, timers, [] { return 0xFFF7E6u; });
     mirror.resize(width, height);
     mirror.show();

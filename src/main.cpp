@@ -95,18 +95,21 @@ int main(int argc, char* argv[]) {
     kibu::registerLinuxPlatform(locator);
     locator.registerLazySingleton<kibu::ColorSchemeSource>(
         [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });
+    // Before the app frame: it builds its first screen at once, and the walk-through words its
+    // last card for a desktop without a tray.
+    locator.registerLazySingleton<kibu::TrayAvailability>(
+        [](kibu::ServiceLocator&) { return std::make_unique<kibu::QtTrayAvailability>(); });
 
     // The app frame is the one top-level window; it is built hidden and the window service
     // decides when and where it shows.
-    kibu::AppWidget appFrame(locator);
+    kibu::AppWidget appFrame(locator, nullptr, kibu::AppWidget::Start::later);
     windowManager = std::make_shared<kibu::QtWindowManager>(appFrame);
     trayIcon = std::make_shared<kibu::QtTrayIcon>();
     locator.registerInstance<kibu::WindowManager>(windowManager);
     locator.registerInstance<kibu::TrayIcon>(trayIcon);
-    locator.registerLazySingleton<kibu::TrayAvailability>(
-        [](kibu::ServiceLocator&) { return std::make_unique<kibu::QtTrayAvailability>(); });
     kibu::registerScreensHandler(locator.get<kibu::MethodChannelRegistry>(),
                                  std::make_shared<kibu::ScreenCovers>(appFrame));
+    appFrame.start();
 
     kibu::awaitSync(locator.get<kibu::WindowService>().init());
     kibu::awaitSync(locator.get<kibu::TrayService>().init());

@@ -13,6 +13,7 @@ public:
     virtual ~DesktopLinks() = default;
     // Throws when the desktop could not open the address.
     virtual QCoro::Task<void> openUrl(QUrl url) = 0;
+    // Throws when the clipboard does not hold the text afterwards.
     virtual QCoro::Task<void> copyText(QString text) = 0;
 };
 

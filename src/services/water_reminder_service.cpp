@@ -114,10 +114,19 @@ void WaterReminderService::settle(PromptOutcome outcome) {
 
 QCoro::Task<void> WaterReminderService::answer(std::int64_t ml) {
     // The card may report after the prompt closed on its own.
-    if (!promptOpen_)
+    if (!promptOpen_ || answering_)
         co_return;
+    // The drink is written first: if the write fails the prompt stays open, so the card can
+    // say so and the drink is not lost without a word.
+    answering_ = true;
+    try {
+        co_await water_.add(ml);
+    } catch (...) {
+        answering_ = false;
+        throw;
+    }
+    answering_ = false;
     settle(PromptOutcome::answered);
-    co_await water_.add(ml);
 }
 
 void WaterReminderService::skip() {

@@ -34,7 +34,9 @@ public:
     void start();
     // One step of the schedule.
     void tick();
-    // The user logged `ml` from the prompt. Ignored when no prompt is open.
+    // The user logged `ml` from the prompt: the drink is written, then the prompt settled and
+    // closed. Ignored when no prompt is open or an answer is being written; a failed write
+    // reaches the caller and leaves the prompt open.
     QCoro::Task<void> answer(std::int64_t ml);
     // The user declined the prompt. Ignored when no prompt is open.
     void skip();
@@ -62,6 +64,7 @@ private:
     TimerSource& timers_;
 
     bool promptOpen_ = false;
+    bool answering_ = false;
     // Measured on the monotonic clock: a clock set by hand or a daylight-saving change must
     // neither close an open prompt at once nor keep it up for an hour.
     std::optional<MonotonicTime> shownAt_;

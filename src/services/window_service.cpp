@@ -292,7 +292,7 @@ QCoro::Task<void> WindowService::togglePopover(std::optional<QRectF> trayRect) {
         co_return;
     }
     const bool recentBlur =
-        lastBlurAt_ && platform_.clock.now() - *lastBlurAt_ < Duration(kBlurClickWindow);
+        lastBlurAt_ && platform_.clock.monotonic() - *lastBlurAt_ < Duration(kBlurClickWindow);
     if (!platform_.window.isVisible()) {
         // The popover that the click's own focus change just put away stays away.
         if (std::exchange(hiddenByBlur_, false) && recentBlur)
@@ -378,7 +378,7 @@ QCoro::Task<void> WindowService::resizeForState(bool recenter) {
 }
 
 void WindowService::onWindowBlur() {
-    lastBlurAt_ = platform_.clock.now();
+    lastBlurAt_ = platform_.clock.monotonic();
     if (onBreak_ || waterShowing_)
         return;
     if (mainMode_) {

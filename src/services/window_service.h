@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock.h"
 #include "core/local_date_time.h"
 #include "core/stream.h"
 #include "core/timer/timer_state.h"
@@ -122,7 +123,7 @@ private:
     bool onBreak_ = false;
     bool mainMode_ = false;
     std::optional<Restore> restore_;
-    std::optional<LocalDateTime> lastBlurAt_;
+    std::optional<MonotonicTime> lastBlurAt_;
     bool headsUpShowing_ = false;
     bool waterShowing_ = false;
     bool waterPending_ = false;

@@ -18,7 +18,6 @@ inner() {
 
   # Start-up shows the timer page; a left click on the icon puts it away, the next brings it
   # back: 360 x 600, centred on the primary screen.
-  shown() { [[ -n $(windows) ]]; }
   waitfor 10 shown || fail "no popover at start-up" || return 1
   tray_click 1
   waitfor 5 eval '! shown' || fail "a left click did not put the popover away" || return 1
@@ -31,7 +30,7 @@ inner() {
   shot 2-popover
   # Screen readers see the page: its title reaches the accessibility bus.
   atspi dump >"$KIBU_E2E_SHOTS/popover-tree.txt" || fail "no kibu on the accessibility bus" || return 1
-  atspi wait "TimerPage" --role label --timeout 5 || fail "the page title is not on the accessibility bus" || return 1
+  atspi wait "Start" --role "push button" --timeout 5 || fail "the timer page is not on the accessibility bus" || return 1
   tray_click 1
   waitfor 5 eval '! shown' || fail "popover did not hide" || return 1
 

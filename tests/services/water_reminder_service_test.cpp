@@ -189,13 +189,21 @@ TEST_F(WaterReminderServiceTest, AWallClockJumpNeitherClosesNorHoldsThePrompt) {
     }
 }
 
-TEST_F(WaterReminderServiceTest, AnswerClosesThePromptBeforeTheDrinkIsLogged) {
+TEST_F(WaterReminderServiceTest, AnswerLogsTheDrinkBeforeThePromptCloses) {
     runUntilOpen();
     run(20s);
+    // A drink that cannot be written leaves the prompt open for another try.
+    io.failNextWrite();
+    EXPECT_THROW(awaitSync(service.answer(250)), std::exception);
+    test::drainEvents();
+    EXPECT_TRUE(service.promptOpen());
+    EXPECT_EQ(events, (QStringList{"open"}));
+    EXPECT_EQ(drinksToday(), std::vector<std::int64_t>{});
+
     const MonotonicTime answeredAt = clock.monotonic();
     awaitSync(service.answer(250));
     test::drainEvents();
-    EXPECT_EQ(events, (QStringList{"open", "closed", "logged"}));
+    EXPECT_EQ(events, (QStringList{"open", "logged", "closed"}));
     EXPECT_EQ(drinksToday(), std::vector<std::int64_t>{250});
     EXPECT_EQ(service.nextDue(), answeredAt + 30min);
 

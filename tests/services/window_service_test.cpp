@@ -157,6 +157,15 @@ TEST_F(WindowServiceTest, TrayClickOnAnUnfocusedPageDependsOnHowRecentTheBlurWas
     clock.advance(std::chrono::milliseconds(100));
     toggle();
     EXPECT_FALSE(window.visible) << "a fresh blur came from the click itself: it closes";
+
+    // The wall clock set forward an hour between blur and click: still a fresh blur.
+    toggle();
+    ASSERT_TRUE(window.visible);
+    window.blur();
+    clock.jump(std::chrono::hours(1));
+    clock.advance(std::chrono::milliseconds(100));
+    toggle();
+    EXPECT_FALSE(window.visible) << "a clock set forward does not make a fresh blur look old";
 }
 
 TEST_F(WindowServiceTest, TrayClickDuringWelcomeBackOpensTheCardAtTheIcon) {

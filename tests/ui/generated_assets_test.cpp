@@ -1,3 +1,4 @@
+#include "core/assets/exercise_strips.h"
 #include "core/assets/sprite_assets.h"
 #include "core/assets/tray_assets.h"
 
@@ -44,6 +45,27 @@ TEST(GeneratedAssetsTest, EveryStripHasTheListedSizeAndDrawsEveryFrame) {
         }
         // An animation that moves must change from frame to frame somewhere.
         EXPECT_GE(distinct, info.frames > 1 ? 2 : 1);
+    }
+}
+
+TEST(GeneratedAssetsTest, EveryExerciseHasAMovingStripOfItsListedSize) {
+    for (const ExerciseStripInfo& info : kExerciseStrips) {
+        SCOPED_TRACE(info.id);
+        const QImage strip(QStringLiteral(":/") + exerciseStripAsset(info));
+        ASSERT_FALSE(strip.isNull());
+        EXPECT_GE(info.frames, 6);
+        EXPECT_EQ(strip.size(), QSize(info.frames * info.frameWidth, info.frameHeight));
+        EXPECT_EQ(qAlpha(strip.pixel(0, 0)), 0) << "the background is transparent";
+        std::vector<QImage> frames;
+        for (int k = 0; k < info.frames; ++k) {
+            frames.push_back(strip.copy(k * info.frameWidth, 0, info.frameWidth, info.frameHeight));
+            EXPECT_FALSE(isBlank(frames.back())) << "frame " << k;
+        }
+        // A demonstration moves: at least half the frames differ from the one before.
+        int changes = 0;
+        for (int k = 1; k < info.frames; ++k)
+            changes += frames[k] != frames[k - 1] ? 1 : 0;
+        EXPECT_GE(changes, info.frames / 2);
     }
 }
 
@@ -133,6 +155,8 @@ TEST(GeneratedAssetsTest, GeneratorWritesTheEmbeddedBytesAgain) {
     QStringList paths{QStringLiteral("assets/sounds/chime.wav")};
     for (const SpriteInfo& info : kSpriteAnimations)
         paths << spriteAsset(info.value);
+    for (const ExerciseStripInfo& info : kExerciseStrips)
+        paths << exerciseStripAsset(info);
     for (const TrayInfo& info : kTrayAnimations)
         for (int n = 0; n < info.frames; ++n)
             paths << trayFrame(info.value, n);

@@ -144,6 +144,10 @@ TEST_F(OnboardingPageTest, TheRoutesStepOpensItsCard) {
     EXPECT_EQ(view(*page).cardStep(), 3);
     EXPECT_EQ(view(*page).dots()->current(), 3);
     EXPECT_EQ(view(*page).dots()->count(), 5);
+    // Drawn at that step from the first frame, not swept there from the first dot.
+    const auto dots = view(*page).dots()->dots();
+    EXPECT_EQ(dots[3].width, double(SegmentDots::kCurrentWidth));
+    EXPECT_EQ(dots[0].width, double(SegmentDots::kDotWidth));
     EXPECT_TRUE(showsText(view(*page).card(), QStringLiteral("Water and smart pause")));
     EXPECT_FALSE(showsText(view(*page).card(), QStringLiteral("Remind me every")));
 }

@@ -88,8 +88,11 @@ TEST(SegmentDotsDarkTest, DoneDotsStandOffTheDarkSurface) {
             sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
         return sum;
     };
+    const Argb pending = SegmentDots(3, 0).dots()[2].color;
     EXPECT_GT(distance(done, AppPalette::dark.surface), 90);
-    EXPECT_GT(distance(done, fixed_colors::sand), 90) << "still apart from the dots to come";
+    EXPECT_GT(distance(done, pending), 90) << "still apart from the dots to come";
+    EXPECT_LT(distance(pending, AppPalette::dark.surface), distance(done, AppPalette::dark.surface))
+        << "the dots to come are quieter than the done ones";
 }
 
 } // namespace

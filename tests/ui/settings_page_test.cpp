@@ -12,6 +12,7 @@
 #include "ui/keys.h"
 #include "viewmodels/viewmodel_fixture.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,35 @@ TEST_F(SettingsPageTest, OpensOnTheRoutesPaneAndTheSidebarSwitchesPanes) {
 
     auto plain = open();
     EXPECT_EQ(plain->view()->pane(), SettingsPane::timer);
+}
+
+// Screen readers hear the sidebar as a tab list whose selected tab is the shown pane, and can
+// switch panes through a tab's default action.
+TEST_F(SettingsPageTest, TheSidebarReadsAsTabsWithTheShownPaneSelected) {
+    auto page = open(SettingsPane::water);
+    QAccessibleInterface* water =
+        QAccessible::queryAccessibleInterface(page->view()->entry(SettingsPane::water));
+    QAccessibleInterface* general =
+        QAccessible::queryAccessibleInterface(page->view()->entry(SettingsPane::general));
+    ASSERT_TRUE(water && general);
+    EXPECT_EQ(water->role(), QAccessible::PageTab);
+    EXPECT_EQ(water->text(QAccessible::Name), QStringLiteral("Water"));
+    ASSERT_TRUE(water->parent());
+    EXPECT_EQ(water->parent()->role(), QAccessible::PageTabList);
+    EXPECT_EQ(water->parent()->text(QAccessible::Name), QStringLiteral("Settings sections"));
+    EXPECT_TRUE(water->state().selectable);
+    EXPECT_TRUE(water->state().selected);
+    EXPECT_FALSE(general->state().selected);
+
+    ASSERT_TRUE(general->actionInterface());
+    const QStringList actions = general->actionInterface()->actionNames();
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_EQ(actions.first(), QAccessibleActionInterface::pressAction());
+    general->actionInterface()->doAction(actions.first());
+    drainEvents();
+    EXPECT_EQ(page->view()->pane(), SettingsPane::general);
+    EXPECT_TRUE(general->state().selected);
+    EXPECT_FALSE(water->state().selected);
 }
 
 TEST_F(SettingsPageTest, CustomFocusLength) {

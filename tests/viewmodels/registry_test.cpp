@@ -1,10 +1,13 @@
 #include "core/await_sync.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
+#include "presentation/features/about/model/about_cubit.h"
+#include "presentation/features/stats/model/stats_cubit.h"
 #include "presentation/features/step_away/model/step_away_cubit.h"
 #include "presentation/features/timer/model/delight_picker.h"
 #include "presentation/features/timer/model/timer_cubit.h"
 #include "presentation/features/timer/model/timer_summary_cubit.h"
+#include "presentation/features/water_card/model/water_card_cubit.h"
 #include "services/timer_engine.h"
 #include "support/events.h"
 
@@ -44,6 +47,9 @@ TEST_F(RegistryTest, TimerCubitsAreFreshAndFollowTheOneEngine) {
 TEST_F(RegistryTest, OtherViewModelsAreFactoriesAndThePickerIsShared) {
     EXPECT_NE(sl.make<TimerSummaryCubit>().get(), sl.make<TimerSummaryCubit>().get());
     EXPECT_NE(sl.make<StepAwayCubit>().get(), sl.make<StepAwayCubit>().get());
+    EXPECT_NE(sl.make<StatsCubit>().get(), sl.make<StatsCubit>().get());
+    EXPECT_NE(sl.make<AboutCubit>().get(), sl.make<AboutCubit>().get());
+    EXPECT_NE(sl.make<WaterCardCubit>().get(), sl.make<WaterCardCubit>().get());
     EXPECT_EQ(&sl.get<DelightPicker>(), &sl.get<DelightPicker>());
     // A new picker waits two minutes before its first moment.
     EXPECT_EQ(sl.get<DelightPicker>().roll(), std::nullopt);

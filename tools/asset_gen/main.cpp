@@ -1,10 +1,12 @@
-// Writes the app's generated assets: the companion's sprite strips, the tray icons, the chime,
-// and a Qt resource list of them. The output is the same bytes on every run.
+// Writes the app's generated assets: the companion's sprite strips, the exercise strips, the
+// tray icons, the chime, and a Qt resource list of them. The output is the same bytes on every run.
 #include "animations.h"
 #include "app_icon.h"
 #include "chime.h"
+#include "exercises.h"
 #include "tray_icons.h"
 
+#include "core/assets/exercise_strips.h"
 #include "core/assets/sprite_assets.h"
 #include "core/assets/tray_assets.h"
 
@@ -38,17 +40,15 @@ QByteArray png(const QImage& image) {
     return bytes;
 }
 
-// The strip of one animation: its frames side by side, each at the table's frame size.
-QImage strip(const SpriteInfo& info) {
-    const art::Stage stage{info.frameWidth / art::kSpriteScale,
-                           info.frameHeight / art::kSpriteScale};
-    const art::Frames frames = art::drawAnimation(info.value, stage);
-    if (int(frames.size()) != info.frames) {
-        std::fprintf(stderr, "%s: %d frames drawn, %d listed\n", info.name, int(frames.size()),
-                     info.frames);
+// Frames side by side, each at the table's frame size.
+QImage strip(const char* name, const art::Frames& frames, int frameCount, int frameWidth,
+             int frameHeight) {
+    if (int(frames.size()) != frameCount) {
+        std::fprintf(stderr, "%s: %d frames drawn, %d listed\n", name, int(frames.size()),
+                     frameCount);
         std::exit(1);
     }
-    QImage out(info.frameWidth * info.frames, info.frameHeight, QImage::Format_ARGB32);
+    QImage out(frameWidth * frameCount, frameHeight, QImage::Format_ARGB32);
     out.fill(0);
     // A fixed resolution (96 dpi): otherwise Qt writes the current screen's, and the bytes
     // would depend on the machine that builds them.
@@ -56,11 +56,25 @@ QImage strip(const SpriteInfo& info) {
     out.setDotsPerMeterY(3780);
     QPainter p(&out);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int k = 0; k < info.frames; ++k)
-        p.drawImage(k * info.frameWidth, 0,
-                    frames[k].render(art::kSpriteScale, info.frameWidth, info.frameHeight));
+    for (int k = 0; k < frameCount; ++k)
+        p.drawImage(k * frameWidth, 0, frames[k].render(art::kSpriteScale, frameWidth, frameHeight));
     p.end();
     return out;
+}
+
+// The strip of one animation.
+QImage strip(const SpriteInfo& info) {
+    const art::Stage stage{info.frameWidth / art::kSpriteScale,
+                           info.frameHeight / art::kSpriteScale};
+    return strip(info.name, art::drawAnimation(info.value, stage), info.frames, info.frameWidth,
+                 info.frameHeight);
+}
+
+QImage strip(const ExerciseStripInfo& info) {
+    const art::Stage stage{info.frameWidth / art::kSpriteScale,
+                           info.frameHeight / art::kSpriteScale};
+    return strip(info.id, art::drawExercise(info.id, stage), info.frames, info.frameWidth,
+                 info.frameHeight);
 }
 
 } // namespace
@@ -73,13 +87,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"assets/sprites", "assets/tray", "assets/sounds"})
+    for (const char* sub :
+         {"assets/sprites", "assets/tray", "assets/sounds", "assets/exercises/frames"})
         if (!out.mkpath(QLatin1String(sub)))
             return 1;
 
     QStringList files;
     for (const SpriteInfo& info : kSpriteAnimations) {
         const QString rel = spriteAsset(info.value);
+        if (!writeFile(out.filePath(rel), png(strip(info))))
+            return 1;
+        files << rel;
+    }
+    for (const ExerciseStripInfo& info : kExerciseStrips) {
+        const QString rel = exerciseStripAsset(info);
         if (!writeFile(out.filePath(rel), png(strip(info))))
             return 1;
         files << rel;

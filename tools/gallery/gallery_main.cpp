@@ -129,7 +129,7 @@ QWidget* windowFrames() {
         f->setFixedSize(380, 150);
         return f;
     };
-    column->addWidget(heading(QStringLiteral("WindowFrame")));
+    column->addWidget(heading(QStringLiteral("Window frame")));
     column->addWidget(frame(QStringLiteral("Kibu"), false, false));
     column->addWidget(frame(QStringLiteral("Settings"), true, false));
     column->addWidget(frame(QStringLiteral("Stats"), true, true));
@@ -140,7 +140,7 @@ QWidget* optionCards() {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setSpacing(10);
-    column->addWidget(heading(QStringLiteral("OptionCard, badge at the title's end")));
+    column->addWidget(heading(QStringLiteral("Option card, badge at the title's end")));
     column->addWidget(new OptionCard(QStringLiteral("Easy"),
                                      QStringLiteral("Snooze and skip whenever you like."), false,
                                      [] {}));
@@ -151,7 +151,7 @@ QWidget* optionCards() {
                                      QStringLiteral("No snoozing, no skipping. Emergencies only."),
                                      false, [] {}));
     column->addSpacing(8);
-    column->addWidget(heading(QStringLiteral("OptionCard, badge below")));
+    column->addWidget(heading(QStringLiteral("Option card, badge below")));
     column->addWidget(new OptionCard(
         QStringLiteral("50 min focus · 5 min break"),
         QStringLiteral("A calm rhythm for long stretches of work."), false, [] {},
@@ -168,12 +168,12 @@ QWidget* chips() {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setSpacing(12);
-    column->addWidget(heading(QStringLiteral("PillChoice")));
+    column->addWidget(heading(QStringLiteral("Pill choice")));
     auto* minutes = new PillChoice<int>(
         {15, 25, 30, 45, 50, 60, 90}, 50,
         [](const int& m) { return QStringLiteral("%1 min").arg(m); }, [](const int&) {});
     column->addWidget(minutes);
-    column->addWidget(heading(QStringLiteral("PillChoice, nothing selected")));
+    column->addWidget(heading(QStringLiteral("Pill choice, nothing selected")));
     column->addWidget(new PillChoice<QString>(
         {QStringLiteral("☕ Coffee"), QStringLiteral("🥪 Lunch"), QStringLiteral("🚶 Walk"),
          QStringLiteral("Custom")},
@@ -191,7 +191,7 @@ QWidget* settingRows() {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setSpacing(0);
-    column->addWidget(heading(QStringLiteral("SettingRow")));
+    column->addWidget(heading(QStringLiteral("Setting row")));
     column->addSpacing(4);
     column->addWidget(SettingRow::toggle(QStringLiteral("Heads-up before breaks"),
                                          QStringLiteral("A small card one minute before a break."),
@@ -247,7 +247,7 @@ QWidget* progress() {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setSpacing(14);
-    column->addWidget(heading(QStringLiteral("ProgressRing at 0, 0.25, 0.6, 1")));
+    column->addWidget(heading(QStringLiteral("Progress ring at 0, 0.25, 0.6, 1")));
     auto ring = [](double p, const QString& clock) {
         auto* label = makeLabel(clock, TextStyle::bigNumber());
         label->setAlignment(Qt::AlignCenter);
@@ -256,7 +256,7 @@ QWidget* progress() {
     column->addWidget(row({ring(-0.3, QStringLiteral("50:00")), ring(0.25, QStringLiteral("37:30")),
                            ring(0.6, QStringLiteral("20:00")), ring(1.7, QStringLiteral("0:00"))},
                           18));
-    column->addWidget(heading(QStringLiteral("SegmentDots: 5 at 0, 2, 4, 5; 3 at 1")));
+    column->addWidget(heading(QStringLiteral("Step dots: 5 at 0, 2, 4, 5; 3 at 1")));
     auto* dots = new QWidget;
     auto* dl = new QVBoxLayout(dots);
     dl->setContentsMargins(0, 0, 0, 0);

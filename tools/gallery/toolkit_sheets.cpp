@@ -98,14 +98,14 @@ QWidget* iconsSheet() {
 QWidget* inputsSheet() {
     auto* w = new QWidget;
     auto* column = page(w, 480);
-    column->addWidget(heading(QStringLiteral("NumberField: label, suffix, help")));
+    column->addWidget(heading(QStringLiteral("Number field: label, suffix, help")));
     auto* custom = new NumberField(QStringLiteral("Custom (minutes)"), QStringLiteral("min"),
                                    QStringLiteral("1 to 480"));
     custom->setRange(1, 480);
     custom->setText(QStringLiteral("45"));
     custom->setFixedWidth(220);
     column->addWidget(custom);
-    column->addWidget(heading(QStringLiteral("NumberField: suffix only, error")));
+    column->addWidget(heading(QStringLiteral("Number field: suffix only, error")));
     auto* good = new NumberField(QString(), QStringLiteral("ml"));
     good->setRange(50, 2000, QStringLiteral("Enter 50 to 2000"));
     good->setText(QStringLiteral("250"));
@@ -119,11 +119,11 @@ QWidget* inputsSheet() {
     for (QWidget* field : {static_cast<QWidget*>(good), static_cast<QWidget*>(bad)})
         fields->layout()->setAlignment(field, Qt::AlignTop);
     column->addWidget(fields);
-    column->addWidget(heading(QStringLiteral("ValueSlider")));
+    column->addWidget(heading(QStringLiteral("Slider with its value")));
     column->addWidget(new ValueSlider(
         10, 90, 5, 60, [](int v) { return QStringLiteral("%1%").arg(v); },
         QStringLiteral("Skip unlocks after")));
-    column->addWidget(heading(QStringLiteral("GraphemeLineEdit (30 characters)")));
+    column->addWidget(heading(QStringLiteral("Name field (30 characters)")));
     auto* name = new GraphemeLineEdit;
     name->setPlaceholderText(QStringLiteral("Your name"));
     name->setAccessibleName(QStringLiteral("Your name"));
@@ -157,12 +157,12 @@ QWidget* containersSheet() {
         return box;
     };
     column->addWidget(
-        heading(QStringLiteral("FitBox: room to spare (stays 1x), too narrow (shrinks)")));
+        heading(QStringLiteral("Fit box: room to spare (stays 1x), too narrow (shrinks)")));
     column->addWidget(row({framed(new FitBox(number(QStringLiteral("1,250 ml"))), {200, 60}),
                            framed(new FitBox(number(QStringLiteral("1,250 ml"))), {80, 60}),
                            framed(new FitBox(number(QStringLiteral("12h 05m"))), {60, 30})}));
     column->addWidget(
-        heading(QStringLiteral("ScaledToScreen: 1280 x 800 canvas on 1600 x 1000, x1.25")));
+        heading(QStringLiteral("Break screen magnifier: 1280 x 800 canvas on 1600 x 1000, x1.25")));
     auto* canvas = new QWidget;
     canvas->setAutoFillBackground(true);
     auto* cl = new QVBoxLayout(canvas);
@@ -183,7 +183,7 @@ QWidget* containersSheet() {
 QWidget* messageSheet() {
     auto* w = new QWidget;
     auto* column = page(w, 400);
-    column->addWidget(heading(QStringLiteral("TransientMessage at the bottom of a window")));
+    column->addWidget(heading(QStringLiteral("Transient message at the bottom of a window")));
     auto* window = new QWidget;
     window->setAutoFillBackground(true);
     window->setFixedSize(360, 160);

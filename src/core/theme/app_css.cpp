@@ -86,9 +86,14 @@ QPushButton[segment="first"] { border-top-left-radius: 20px; border-bottom-left-
 QPushButton[segment="last"] { border-top-right-radius: 20px; border-bottom-right-radius: 20px; }
 QPushButton[segment="only"] { border-radius: 20px; }
 QPushButton[segment]:hover { background-color: @hover; }
-QPushButton[segment]:checked { background-color: @accent; color: @onAccent; border-color: @accent; }
-QPushButton[keyboardFocus="true"] { border: 2px solid @accentDeep; }
-QPushButton[keyboardFocus="true"][variant="filled"] { border: 2px solid @onAccent; }
+QPushButton[segment]:checked { background-color: @accent; color: @onAccent; }
+/* The ring is drawn inside the button's own box: a focused button neither grows nor moves. */
+QPushButton[keyboardFocus="true"] { border: 2px solid @accentDeep; min-height: 40px; padding: 0px 19px; }
+QPushButton[keyboardFocus="true"][variant="filled"] {
+    border: 2px solid @onAccent; min-height: 40px; padding: 0px 18px;
+}
+QPushButton[keyboardFocus="true"][variant="text"] { min-height: 32px; padding: 0px 10px; }
+QPushButton[keyboardFocus="true"][segment] { min-height: 36px; padding: 0px 15px; }
 
 kibu--ToggleSwitch {
     qproperty-trackOnColor: @accent; qproperty-trackOffColor: @border;

@@ -19,6 +19,10 @@ QCoro::Task<void> QtDesktopLinks::copyText(QString text) {
     if (!clipboard)
         throw std::runtime_error("no clipboard");
     clipboard->setText(text);
+    // A clipboard the desktop refused to take over still reads the old text: say so, so that
+    // nobody is told the link was copied.
+    if (clipboard->text() != text)
+        throw std::runtime_error("the clipboard did not take the text");
     co_return;
 }
 

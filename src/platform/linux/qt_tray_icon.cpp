@@ -1,14 +1,105 @@
 #include "platform/linux/qt_tray_icon.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCursor>
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <algorithm>
 #include <functional>
 
 namespace kibu {
+namespace {
+
+constexpr char kCheckEntry[] = "kibuCheckEntry";
+
+// A checkable menu entry as screen readers need it: Qt 6.4 reads such an action as a plain menu
+// item, without saying that it can be ticked.
+class CheckEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit CheckEntryAccessible(QAction* action)
+        : action_(action) {}
+
+    bool isValid() const override { return action_ && menu(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu() ? menu()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !action_)
+            return {};
+        return QString(action_->text()).remove(QLatin1Char('&'));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        QMenu* m = menu();
+        if (!m)
+            return {};
+        return m->actionGeometry(action_).translated(m->mapToGlobal(QPoint(0, 0)));
+    }
+    // Qt 6.4 has no role of a tickable menu entry, and does not pass on the checkable state of
+    // a menu item: as a check box it is read with its state ("ticked", "not ticked").
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        QMenu* m = menu();
+        if (!action_ || !m) {
+            s.invalid = true;
+            return s;
+        }
+        s.invisible = !m->isVisible() || !action_->isVisible();
+        s.disabled = !action_->isEnabled();
+        s.focused = m->activeAction() == action_;
+        s.focusable = true;
+        s.checkable = true;
+        s.checked = action_->isChecked();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString& name) override {
+        if (action_ && action_->isEnabled() && (name == toggleAction() || name == pressAction()))
+            action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenu* menu() const {
+        if (!action_)
+            return nullptr;
+        for (QObject* o : action_->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                return m;
+        return nullptr;
+    }
+
+    QPointer<QAction> action_;
+};
+
+QAccessibleInterface* checkEntryFactory(const QString&, QObject* object) {
+    auto* action = qobject_cast<QAction*>(object);
+    if (action && action->property(kCheckEntry).toBool())
+        return new CheckEntryAccessible(action);
+    return nullptr;
+}
+
+} // namespace
 
 QtTrayIcon::QtTrayIcon()
     : icon_(std::make_unique<QSystemTrayIcon>())
@@ -16,6 +107,11 @@ QtTrayIcon::QtTrayIcon()
     // Screen readers announce the menu by this name.
     menu_->setTitle(QStringLiteral("Kibu"));
     menu_->setAccessibleName(QStringLiteral("Kibu"));
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(checkEntryFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     icon_->setContextMenu(menu_.get());
     connect(icon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -135,6 +231,7 @@ void build(QMenu& menu, const TrayMenu& model, const std::function<void(const QS
             if (item.type == TrayMenuItem::Type::checkbox) {
                 action->setCheckable(true);
                 action->setChecked(item.checked);
+                action->setProperty(kCheckEntry, true);
             }
             // The key is read at the click, so that an update in place may change it.
             QObject::connect(action, &QAction::triggered, &menu,

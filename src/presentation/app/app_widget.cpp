@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent)
+AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent, Start start)
     : QWidget(parent)
     , locator_(locator)
     , settings_(locator.get<SettingsRepository>())
@@ -76,6 +76,13 @@ AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent)
             if (appearance_ == Appearance::system)
                 applyTheme(/*animate=*/true);
         });
+    if (start == Start::now)
+        this->start();
+}
+
+void AppWidget::start() {
+    if (routeSubscription_.isActive())
+        return;
     routeSubscription_ =
         router_.changes().listen([this](const RouteLocation& location) { showRoute(location); });
     showRoute(router_.location());

@@ -26,8 +26,15 @@ class AppWidget : public QWidget {
 public:
     static constexpr int kFadeMs = 200;
 
-    explicit AppWidget(ServiceLocator& locator, QWidget* parent = nullptr);
+    // Without `Start::now` the first screen waits for `start`, so that the program can
+    // register the services that screens use (the window manager wraps this very widget).
+    enum class Start { now, later };
+    explicit AppWidget(ServiceLocator& locator, QWidget* parent = nullptr,
+                       Start start = Start::now);
     ~AppWidget() override;
+
+    // Follows the router from now on and shows its current screen; called once.
+    void start();
 
     Appearance appearance() const { return appearance_; }
     // The appearance resolved against the desktop's scheme.

@@ -17,13 +17,13 @@ SegmentDots::SegmentDots(int count, int current, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-SegmentDots::Dot SegmentDots::targetDot(int index, int current, Argb doneColor) {
+SegmentDots::Dot SegmentDots::targetDot(int index, int current, Argb doneColor, Argb pendingColor) {
     using namespace fixed_colors;
     if (index < current)
         return {double(kDotWidth), doneColor};
     if (index == current)
         return {double(kCurrentWidth), accent};
-    return {double(kDotWidth), sand};
+    return {double(kDotWidth), pendingColor};
 }
 
 Argb SegmentDots::doneColor() const {
@@ -33,13 +33,22 @@ Argb SegmentDots::doneColor() const {
     return fixed_colors::navy;
 }
 
+Argb SegmentDots::pendingColor() const {
+    // Sand is light: on the dark surface it would outshine the done dots.
+    const auto theme = AppTheme::installed();
+    if (theme && theme->brightness == Brightness::dark)
+        return lerpArgb(theme->palette.surface, theme->palette.text, 0.18);
+    return fixed_colors::sand;
+}
+
 std::vector<SegmentDots::Dot> SegmentDots::dots() const {
     const Argb done = doneColor();
+    const Argb pending = pendingColor();
     const double t = transition_->value();
     std::vector<Dot> out;
     out.reserve(count_);
     for (int i = 0; i < count_; ++i) {
-        const Dot to = targetDot(i, current_, done);
+        const Dot to = targetDot(i, current_, done, pending);
         // A dot that did not exist before grows from its final colour at the small width.
         const Dot from = i < int(from_.size()) ? from_[i] : Dot{double(kDotWidth), to.color};
         out.push_back(

@@ -32,10 +32,13 @@ public:
         Argb color;
     };
     std::vector<Dot> dots() const;
-    static Dot targetDot(int index, int current, Argb doneColor = fixed_colors::navy);
+    static Dot targetDot(int index, int current, Argb doneColor = fixed_colors::navy,
+                         Argb pendingColor = fixed_colors::sand);
     // Navy, lifted towards the text colour on the dark palette, where plain navy would vanish
     // into the surface.
     Argb doneColor() const;
+    // Quieter than the done dots in either palette.
+    Argb pendingColor() const;
 
     void finishAnimation();
 

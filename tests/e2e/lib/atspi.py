@@ -8,6 +8,12 @@ after `atspi.py bus` (the bus must exist before kibu starts):
   atspi.py wait NAME [--role R] [--timeout S]  wait for a node; prints its line
   atspi.py press NAME [--role R] [--timeout S] wait for a node, then do its default action
   atspi.py states NAME [--role R]              the node's states, space-separated
+  atspi.py focus [NAME] [--role R] --keys KEYS  press KEYS (xdotool names, space-separated),
+                                               print the node that takes the focus; with NAME
+                                               or --role, fail unless that node matches
+Popup menus (the tray menu) are not children of the application node, so wait and dump do
+not see them; like a screen reader, focus follows them through the focus events.
+--showing takes only nodes shown on screen (hidden widgets stay in the tree).
 NAME matches a node's accessible name exactly; roles are AT-SPI role names ("push button",
 "check box", "radio button", "label", ...). Exit code 1 when nothing matched in time.
 From Python: `import atspi` (this folder on sys.path) and use find_app, walk, find, press.
@@ -88,16 +94,27 @@ def describe(node):
     line = '%s "%s"' % (node.getRoleName(), node.name or "")
     if node.description:
         line += " [%s]" % node.description
-    return line + " {%s}" % " ".join(states(node))
+    line += " {%s}" % " ".join(states(node))
+    if node.getRoleName() == "menu item":
+        # A submenu's entry holds its menu: screen readers read it as a submenu.
+        try:
+            kids = [node.getChildAtIndex(i).getRoleName() for i in range(node.childCount)]
+        except Exception:
+            kids = []
+        if "popup menu" in kids or "menu" in kids:
+            line += " opens a submenu"
+    return line
 
 
-def find(app, name, role=None, timeout=0.0):
-    """The first node named name (and of role, if given) under app; None when none in time."""
+def find(app, name, role=None, timeout=0.0, showing=False):
+    """The first node named name (and of role, if given; on screen, if showing) under app; None
+    when none in time. Hidden widgets stay in the tree, marked not showing."""
     end = time.monotonic() + timeout
     while True:
         for _, node in walk(app):
             try:
-                if node.name == name and (role is None or node.getRoleName() == role):
+                if node.name == name and (role is None or node.getRoleName() == role) and \
+                        (not showing or "showing" in states(node)):
                     return node
             except Exception:
                 continue  # a node that went away while walking
@@ -114,12 +131,57 @@ def press(node):
     action.doAction(0)
 
 
+def focus_after_keys(keys, timeout):
+    """Presses keys and returns (role, name, line) of the last node that took the focus, or
+    None when nothing did within timeout seconds."""
+    pyatspi = _pyatspi()
+    from gi.repository import GLib
+    seen = []
+    pressed = []
+
+    def on_focus(event):
+        if not pressed or not event.detail1:
+            return
+        try:
+            node = event.source
+            if (node.getApplication().name or "").lower() != APP_NAME:
+                return
+            seen.append((time.monotonic(), node.getRoleName(), node.name or "",
+                         describe(node)))
+        except Exception:
+            pass  # a node that went away at once
+
+    def press_keys():
+        pressed.append(time.monotonic())
+        subprocess.run(["xdotool", "key", "--delay", "80"] + keys, check=True)
+        return False
+
+    def check_done():
+        now = time.monotonic()
+        # Settled: nothing new for half a second after the last focus change.
+        if (seen and now - seen[-1][0] > 0.5) or now - start > timeout:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    start = time.monotonic()
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    # The application starts sending focus events once it has seen the listener registered.
+    GLib.timeout_add(500, press_keys)
+    GLib.timeout_add(100, check_done)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    return seen[-1][1:] if seen else None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("command", choices=["bus", "dump", "wait", "press", "states"])
+    parser.add_argument("command", choices=["bus", "dump", "wait", "press", "states", "focus"])
     parser.add_argument("name", nargs="?")
     parser.add_argument("--role")
     parser.add_argument("--timeout", type=float, default=10.0)
+    parser.add_argument("--showing", action="store_true", help="only nodes shown on screen")
+    parser.add_argument("--keys", help="for focus: the keys to press, space-separated")
     args = parser.parse_args()
     if args.command == "bus":
         print(ensure_bus(args.timeout))
@@ -128,13 +190,23 @@ def main():
     if app is None:
         print("no %s application on the accessibility bus" % APP_NAME, file=sys.stderr)
         return 1
+    if args.command == "focus":
+        if not args.keys:
+            parser.error("focus needs --keys")
+        focused = focus_after_keys(args.keys.split(), min(args.timeout, 5.0))
+        if focused is None:
+            print("nothing took the focus", file=sys.stderr)
+            return 1
+        role, name, line = focused
+        print(line)
+        return 0 if args.role in (None, role) and args.name in (None, name) else 1
     if args.command == "dump":
         for depth, node in walk(app):
             print("  " * depth + describe(node))
         return 0
     if not args.name:
         parser.error("a NAME is needed")
-    node = find(app, args.name, args.role, args.timeout)
+    node = find(app, args.name, args.role, args.timeout, args.showing)
     if node is None:
         print('no node "%s"%s' % (args.name, " of role " + args.role if args.role else ""),
               file=sys.stderr)

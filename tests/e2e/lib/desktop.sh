@@ -84,6 +84,8 @@ windows() {
   done
   return 0
 }
+# Whether any kibu window is up.
+shown() { [[ -n $(windows) ]]; }
 # The visible kibu window whose geometry is "X Y W H" ($1), if any.
 window_at() {
   local w

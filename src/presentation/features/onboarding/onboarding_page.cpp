@@ -66,7 +66,9 @@ OnboardingView::OnboardingView(OnboardingCubit& cubit, std::function<void()> onF
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(10);
-    dots_ = new SegmentDots(kOnboardingSteps, 0);
+    // Built at the step the page opens on: only moves between cards animate.
+    const auto* opening = std::get_if<OnboardingInput>(&cubit_.state());
+    dots_ = new SegmentDots(kOnboardingSteps, opening ? opening->step : 0);
     bar->addWidget(dots_, 0, Qt::AlignVCenter);
     bar->addStretch(1);
     back_ = new QPushButton(QStringLiteral("Back"));

@@ -9,6 +9,7 @@
 #include "presentation/theme/text_style.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,10 +24,13 @@ constexpr int kSidebarWidth = 190;
 
 QCoro::Task<void> settled(Completion completion) { co_await completion; }
 
+void installSidebarAccessibility();
+
 // The sidebar's column on the panel colour.
 class Sidebar final : public QWidget {
 public:
     explicit Sidebar(QWidget* parent = nullptr) : QWidget(parent) {
+        installSidebarAccessibility();
         setFixedWidth(kSidebarWidth);
         setAccessibleName(QStringLiteral("Settings sections"));
     }
@@ -40,12 +44,62 @@ protected:
     }
 };
 
+// Screen readers meet the sidebar as a tab list: each entry a tab, selected while its pane shows.
+class SidebarAccessible final : public QAccessibleWidget {
+public:
+    explicit SidebarAccessible(QWidget* sidebar)
+        : QAccessibleWidget(sidebar, QAccessible::PageTabList) {}
+};
+
+class SidebarEntryAccessible final : public QAccessibleWidget {
+public:
+    explicit SidebarEntryAccessible(SidebarEntry* entry)
+        : QAccessibleWidget(entry, QAccessible::PageTab) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = entry()->isChecked();
+        return s;
+    }
+    // Pressing is the first (default) action, as on a tab bar's tab.
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            entry()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    SidebarEntry* entry() const { return static_cast<SidebarEntry*>(widget()); }
+};
+
+QAccessibleInterface* sidebarFactory(const QString&, QObject* object) {
+    if (auto* entry = qobject_cast<SidebarEntry*>(object))
+        return new SidebarEntryAccessible(entry);
+    if (auto* sidebar = dynamic_cast<Sidebar*>(object))
+        return new SidebarAccessible(sidebar);
+    return nullptr;
+}
+
+void installSidebarAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(sidebarFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
 
 // ---- SidebarEntry -----------------------------------------------------------------------------
 
 SidebarEntry::SidebarEntry(const QString& label, QWidget* parent)
     : QAbstractButton(parent) {
+    installSidebarAccessibility();
     setText(label);
     setCheckable(true);
     setAutoExclusive(true);
@@ -163,7 +217,14 @@ void SettingsView::selectPane(SettingsPane pane) {
     const bool changed = pane != pane_ || !paneWidget_;
     pane_ = pane;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        entries_[i]->setChecked(i == std::size_t(pane));
+        const bool selected = i == std::size_t(pane);
+        if (entries_[i]->isChecked() != selected) {
+            entries_[i]->setChecked(selected);
+            QAccessible::State change;
+            change.selected = true;
+            QAccessibleStateChangeEvent event(entries_[i], change);
+            QAccessible::updateAccessibility(&event);
+        }
         entries_[i]->update();
     }
     if (!changed)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # First run, end to end: a fresh home opens on the first card of the walk; the walk is done with
 # the keyboard alone; then the preferences file holds the choices and onboarding_done, the timer
-# runs and the window hides into the tray. A focus length chosen in the settings window reaches
-# the file. Without a tray host, the walk ends with the window still up.
+# runs and the window hides into the tray. The settings window's sidebar reads as tabs, and a
+# focus length chosen there reaches the file. Without a tray host, the walk ends with the window
+# still up.
 set -euo pipefail
 : "${KIBU_BINARY:?}" "${KIBU_SOURCE_DIR:?}" "${KIBU_BINARY_DIR:?}"
 source "$KIBU_SOURCE_DIR/tests/e2e/lib/desktop.sh"
@@ -45,14 +46,20 @@ inner() {
   has work_minutes 25 && has break_mode '"easy"' && has user_name '"Ana"' && has water_enabled true ||
     fail "the choices were not stored: $(prefs)" || return 1
   waitfor 10 no_windows || fail "the window did not hide into the tray" || return 1
-  # The tray menu's first entry reads "Stop" while the timer runs.
+  # The tray menu's first entry reads "Stop" while the timer runs. A popup menu is not in the
+  # application's tree: its entries are read as the keyboard focus reaches them.
   tray_click 3
-  atspi wait "Stop" --role "menu item" >/dev/null || fail "the timer is not running" || return 1
+  sleep 0.7
+  atspi focus "Stop" --role "menu item" --keys Down || fail "the timer is not running" || return 1
   keys Escape
 
   # Settings from the tray menu; a new focus length goes to the file.
   tray_menu_entry 7
   atspi wait "Focus length" >/dev/null || fail "the settings window did not open" || return 1
+  # The sidebar reads as a tab list; the shown pane's tab is the selected one.
+  atspi dump >"$KIBU_E2E_SHOTS/settings-tree.txt" || true
+  atspi wait "Settings sections" --role "page tab list" >/dev/null || fail "no tab list" || return 1
+  [[ $(atspi states "Timer" --role "page tab") == *selected* ]] || fail "the Timer tab is not selected" || return 1
   atspi press "45 min" --role "radio button" || fail "no 45 min chip" || return 1
   waitfor 10 has work_minutes 45 || fail "the focus length did not reach the file: $(prefs)" || return 1
   shot 6-settings

@@ -1,0 +1,261 @@
+#include "presentation/features/break_session/break_session_page.h"
+
+#include "core/clock.h"
+#include "core/theme/custom_colors.h"
+#include "presentation/common/icons.h"
+#include "presentation/common/pixel_character/pixel_character.h"
+#include "presentation/common/scaled_box.h"
+#include "presentation/features/break_session/break_widgets.h"
+#include "presentation/features/break_session/exercise_view.h"
+#include "presentation/features/break_session/model/break_session_cubit.h"
+#include "presentation/theme/app_theme.h"
+#include "presentation/theme/text_style.h"
+
+#include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kibu {
+namespace {
+
+// The canvas under the state's view: the scenery, in the palette's panel colour.
+class SceneryCanvas : public QWidget {
+public:
+    SceneryCanvas() { setAttribute(Qt::WA_StyledBackground, false); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const AppPalette palette = paletteOf(this);
+        p.fillRect(rect(), qcolor(palette.background));
+        paintScenery(p, size(), qcolor(palette.panel));
+    }
+};
+
+QWidget* completedView(const BreakSessionCompleted& s, const QString& headline,
+                       const std::function<void()>& continueWork) {
+    auto* view = new QWidget;
+    auto* stack = new QStackedLayout(view);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setSpacing(0);
+    layout->addWidget(new PixelCharacter(SpriteAnimation::celebrating, 240), 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+    auto* title = makeLabel(headline, {44, QFont::Bold});
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    layout->addSpacing(18);
+    auto* chips = new QHBoxLayout;
+    chips->setSpacing(12);
+    chips->addStretch(1);
+    const AppPalette palette = paletteOf(view);
+    auto* done = makeLabel(
+        QStringLiteral("%1 exercises · %2").arg(s.exercisesDone).arg(breakClock(s.breakLength)),
+        TextStyle::label());
+    chips->addWidget(new Chip(done, qcolor(palette.surface), qcolor(palette.border)));
+    auto* streak = new QWidget;
+    auto* streakRow = new QHBoxLayout(streak);
+    streakRow->setContentsMargins(0, 0, 0, 0);
+    streakRow->setSpacing(6);
+    auto* flame = new QLabel;
+    flame->setPixmap(iconPixmap(Icon::flame, 16, qcolor(fixed_colors::onAccent), 2.0));
+    flame->setFixedSize(16, 16);
+    streakRow->addWidget(flame);
+    const QString streakText = QStringLiteral("%1 day streak").arg(s.streak);
+    auto* streakLabel = makeLabel(streakText, {14, QFont::Bold, qcolor(fixed_colors::onAccent)});
+    streakRow->addWidget(streakLabel);
+    streak->setAccessibleName(streakText);
+    chips->addWidget(new Chip(streak, qcolor(fixed_colors::coral), QColor()));
+    chips->addStretch(1);
+    layout->addLayout(chips);
+    layout->addSpacing(32);
+    auto* start = new BreakButton(QStringLiteral("Start focus"), true);
+    start->setMinimumSize(240, 60);
+    start->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600; min-height: 60px; "
+                                        "border-radius: 30px;"));
+    QObject::connect(start, &QPushButton::clicked, start, [continueWork] { continueWork(); });
+    layout->addWidget(start, 0, Qt::AlignHCenter);
+    auto* front = new QWidget;
+    auto* centre = new QVBoxLayout(front);
+    centre->addStretch(1);
+    centre->addWidget(column, 0, Qt::AlignHCenter);
+    centre->addStretch(1);
+    stack->addWidget(front);
+    stack->addWidget(new Confetti);
+    return view;
+}
+
+QWidget* disappointedView(const BreakSessionEmergencySkipped& s) {
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+    layout->addWidget(new PixelCharacter(SpriteAnimation::shrug, 240), 0, Qt::AlignHCenter);
+    layout->addSpacing(24);
+    auto* title = makeLabel(QStringLiteral("Emergency skip used"), {28, QFont::Bold});
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    layout->addSpacing(8);
+    const QString left = s.skipsLeft == 1
+                             ? QStringLiteral("1 emergency skip left today")
+                             : QStringLiteral("%1 emergency skips left today").arg(s.skipsLeft);
+    auto* line = makeLabel(left, TextStyle::breakLine());
+    line->setAlignment(Qt::AlignCenter);
+    layout->addWidget(line);
+    layout->addStretch(1);
+    return view;
+}
+
+} // namespace
+
+TypingGuard::TypingGuard(QWidget* screen, const Clock& clock)
+    : QObject(screen)
+    , screen_(screen)
+    , clock_(clock) {
+    qApp->installEventFilter(this);
+}
+
+TypingGuard::~TypingGuard() {
+    qApp->removeEventFilter(this);
+}
+
+void TypingGuard::arm() {
+    armedAt_ = std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            clock_.monotonic().time_since_epoch()));
+    pressed_.clear();
+}
+
+bool TypingGuard::guards(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    // Widgets inside the magnifier live in its scene: up from their holder the way goes on
+    // through the view that shows the scene.
+    for (QWidget* w = widget; w;) {
+        if (w == screen_)
+            return true;
+        if (QWidget* up = w->parentWidget()) {
+            w = up;
+            continue;
+        }
+        const QGraphicsProxyWidget* proxy = w->graphicsProxyWidget();
+        if (!proxy || !proxy->scene() || proxy->scene()->views().isEmpty())
+            return false;
+        w = proxy->scene()->views().first();
+    }
+    return false;
+}
+
+bool TypingGuard::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    if (!armedAt_ || !guards(watched))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const auto now = std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            clock_.monotonic().time_since_epoch()));
+    if (type == QEvent::ShortcutOverride)
+        return now - *armedAt_ < kGrace;
+    if (type == QEvent::KeyPress) {
+        if (now - *armedAt_ < kGrace)
+            return true;
+        if (!key->isAutoRepeat()) {
+            pressed_.insert(key->key(), ++presses_);
+            return false;
+        }
+        // The repeat of a key held since before the screen appeared.
+        return !pressed_.contains(key->key());
+    }
+    // A release belongs to a press this screen saw, or it is dropped.
+    const auto press = pressed_.constFind(key->key());
+    if (press == pressed_.constEnd())
+        return true;
+    if (!key->isAutoRepeat()) {
+        // Widgets inside the magnifier get the release a second time, from its scene, within
+        // this same delivery: the press is forgotten once the delivery is over.
+        QTimer::singleShot(0, this, [this, k = key->key(), n = *press] {
+            if (pressed_.value(k) == n)
+                pressed_.remove(k);
+        });
+    }
+    return false;
+}
+
+BreakSessionPage::BreakSessionPage(std::unique_ptr<BreakSessionCubit> cubit, const Clock& clock,
+                                   std::function<QString()> headline, QWidget* parent)
+    : QWidget(parent)
+    , cubit_(std::move(cubit))
+    , headline_(std::move(headline)) {
+    setObjectName(QStringLiteral("BreakSessionPage"));
+    setAccessibleName(QStringLiteral("Break"));
+    // The page itself holds the keyboard focus when it appears: no action button does.
+    setFocusPolicy(Qt::StrongFocus);
+    guard_ = new TypingGuard(this, clock);
+    canvas_ = new SceneryCanvas;
+    new QStackedLayout(canvas_);
+    magnifier_ = new ScaledToScreen(canvas_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(magnifier_);
+    showState(cubit_->state());
+    subscription_ = cubit_->stream().listen([this](const BreakSessionState& s) { showState(s); });
+}
+
+BreakSessionPage::~BreakSessionPage() {
+    subscription_.cancel();
+    cubit_->close();
+}
+
+void BreakSessionPage::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), qcolor(paletteOf(this).background));
+}
+
+void BreakSessionPage::showEvent(QShowEvent*) {
+    guard_->arm();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void BreakSessionPage::showState(const BreakSessionState& state) {
+    auto* stack = static_cast<QStackedLayout*>(canvas_->layout());
+    if (state.index() == kind_ && exercise_) {
+        exercise_->setState(std::get<BreakSessionActive>(state));
+        return;
+    }
+    kind_ = state.index();
+    // States arrive from the stream, never inside a handler of the view they replace.
+    delete view_;
+    view_ = nullptr;
+    exercise_ = nullptr;
+    if (const auto* active = std::get_if<BreakSessionActive>(&state)) {
+        BreakSessionCubit* c = cubit_.get();
+        exercise_ =
+            new ExerciseView(BreakActions{[c] { c->snooze(); }, [c] { c->skip(); },
+                                          [c] { c->emergencySkip(); }, [c] { c->continueWork(); }});
+        exercise_->setState(*active);
+        view_ = exercise_;
+    } else if (const auto* done = std::get_if<BreakSessionCompleted>(&state)) {
+        BreakSessionCubit* c = cubit_.get();
+        view_ = completedView(*done, headline_ ? headline_() : QStringLiteral("Nice stretch!"),
+                              [c] { c->continueWork(); });
+    } else if (const auto* skipped = std::get_if<BreakSessionEmergencySkipped>(&state)) {
+        view_ = disappointedView(*skipped);
+    }
+    if (view_) {
+        stack->addWidget(view_);
+        stack->setCurrentWidget(view_);
+    }
+}
+
+} // namespace kibu

@@ -1,0 +1,194 @@
+#include "presentation/features/break_session/break_widgets.h"
+
+#include "core/theme/custom_colors.h"
+#include "presentation/common/dashed_border_painter.h"
+#include "presentation/common/icons.h"
+#include "presentation/theme/app_theme.h"
+#include "presentation/theme/text_style.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kibu {
+
+QString breakClock(Duration d) {
+    const std::int64_t total = std::max<std::int64_t>(0, wholeSeconds(d));
+    return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QLatin1Char('0'));
+}
+
+BreakButton::BreakButton(const QString& text, bool filled, QWidget* parent)
+    : QPushButton(text, parent) {
+    if (filled)
+        setProperty("variant", QStringLiteral("filled"));
+    setAccessibleName(text);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void BreakButton::keyPressEvent(QKeyEvent* event) {
+    // Enter acts like Space; a held key's repeats never press the button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            setDown(true);
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void BreakButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (!event->isAutoRepeat() && isDown()) {
+            setDown(false);
+            click();
+        }
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}
+
+EmergencySkipButton::EmergencySkipButton(int skipsLeft, std::function<void()> confirmed,
+                                         QWidget* parent)
+    : BreakButton(QStringLiteral("Emergency skip (%1 left)").arg(skipsLeft), false, parent)
+    , confirmed_(std::move(confirmed)) {
+    connect(this, &QPushButton::clicked, this, [this] { onTap(); });
+}
+
+void EmergencySkipButton::onTap() {
+    if (!armed_) {
+        armed_ = true;
+        const QString text = QStringLiteral("Tap again to use an emergency skip");
+        setText(text);
+        setAccessibleName(text);
+        return;
+    }
+    if (confirmed_)
+        confirmed_();
+}
+
+LockedSkip::LockedSkip(QWidget* parent)
+    : QWidget(parent) {
+    setFixedWidth(238);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 14 + 6 + 10);
+    column->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto* lock = new QLabel;
+    lock->setFixedSize(16, 16);
+    lock->setPixmap(
+        iconPixmap(Icon::lock, 16, qcolor(paletteOf(this).mutedText), devicePixelRatioF()));
+    row->addWidget(lock);
+    label_ = makeLabel(QString(), {12, QFont::Bold});
+    label_->setMinimumWidth(10);
+    row->addWidget(label_, 1);
+    column->addLayout(row);
+    setAccessibleName(QStringLiteral("Skip locked"));
+}
+
+void LockedSkip::setPermissions(const BreakPermissions& permissions) {
+    const QString text = QStringLiteral("Skip unlocks in ") + breakClock(permissions.skipUnlocksIn);
+    const QFontMetrics metrics(label_->font());
+    label_->setText(metrics.elidedText(text, Qt::ElideRight, 238 - 32 - 24));
+    label_->setToolTip(text);
+    progress_ = permissions.unlockProgress();
+    update();
+}
+
+QString LockedSkip::text() const {
+    return label_->toolTip();
+}
+
+void LockedSkip::paintEvent(QPaintEvent*) {
+    const AppPalette palette = paletteOf(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()), 16, 16);
+    p.fillPath(box, qcolor(palette.surface));
+    DashedBorderPainter{qcolor(palette.mutedText)}.paint(p, size());
+    // The bar: 6 high with round ends, under the text.
+    const QRectF track(16, height() - 14 - 6, width() - 32, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(qcolor(palette.panel));
+    p.drawRoundedRect(track, 3, 3);
+    if (progress_ > 0) {
+        p.setBrush(qcolor(fixed_colors::accent));
+        p.drawRoundedRect(QRectF(track.topLeft(), QSizeF(track.width() * progress_, 6)), 3, 3);
+    }
+}
+
+Chip::Chip(QWidget* content, QColor background, QColor border, QWidget* parent)
+    : QWidget(parent)
+    , background_(background)
+    , border_(border) {
+    auto* layout = new QHBoxLayout(this);
+    // Room around the pill for its shadow.
+    layout->setContentsMargins(18 + 4, 12, 18 + 4, 12 + 8);
+    layout->addWidget(content);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void Chip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The shadow, painted: black at 12 %, 4 down, softened over a few rings (a graphics
+    // effect would not survive the magnifier's scene).
+    const QRectF r = QRectF(rect()).adjusted(4.5, 0.5, -4.5, -8.5);
+    p.setPen(Qt::NoPen);
+    for (int i = 4; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 8));
+        const QRectF s = r.translated(0, 4).adjusted(-i, -i + 2, i, i);
+        p.drawRoundedRect(s, s.height() / 2, s.height() / 2);
+    }
+    p.setPen(border_.isValid() ? QPen(border_, 1) : Qt::NoPen);
+    p.setBrush(background_);
+    p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+}
+
+Confetti::Confetti(QWidget* parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Confetti::paintEvent(QPaintEvent*) {
+    using namespace fixed_colors;
+    struct Piece {
+        double x, y;
+        Argb colour;
+    };
+    static const Piece pieces[] = {
+        {-0.55, -0.62, accent}, {-0.38, -0.78, coral}, {-0.26, -0.36, navy}, {-0.7, -0.18, coral},
+        {-0.85, -0.45, accent}, {0.05, -0.55, navy},   {0.2, -0.85, coral},  {0.45, -0.62, accent},
+        {0.72, -0.48, navy},    {0.82, -0.08, coral},  {0.6, -0.7, accent},
+    };
+    QPainter p(this);
+    for (const Piece& piece : pieces) {
+        const double x = (piece.x + 1) / 2 * (width() - 12);
+        const double y = (piece.y + 1) / 2 * (height() - 12);
+        p.fillRect(QRectF(x, y, 12, 12), qcolor(piece.colour));
+    }
+}
+
+void paintScenery(QPainter& p, const QSizeF& size, const QColor& colour) {
+    auto cloud = [&](double ax, double ay, double w) {
+        const double barH = w / 5 * 0.9;
+        const double h = 2 * barH;
+        const double x = (ax + 1) / 2 * (size.width() - w);
+        const double y = (ay + 1) / 2 * (size.height() - h);
+        p.fillRect(QRectF(x + w / 5, y, 3 * w / 5, barH), colour);
+        p.fillRect(QRectF(x, y + barH, w, barH), colour);
+    };
+    cloud(-0.94, -0.9, 120);
+    cloud(0.94, -0.78, 150);
+    p.fillRect(QRectF(0, size.height() - 36, size.width(), 36), colour);
+}
+
+} // namespace kibu

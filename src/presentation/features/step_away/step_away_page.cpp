@@ -1,0 +1,245 @@
+#include "presentation/features/step_away/step_away_page.h"
+
+#include "core/route/app_router.h"
+#include "core/theme/app_css.h"
+#include "core/utils/step_away_input.h"
+#include "di/service_locator.h"
+#include "platform/window_manager.h"
+#include "presentation/common/accessibility.h"
+#include "presentation/common/icons.h"
+#include "presentation/common/number_field.h"
+#include "presentation/common/window_frame.h"
+#include "presentation/features/step_away/model/step_away_cubit.h"
+#include "presentation/theme/app_theme.h"
+#include "presentation/theme/text_style.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kibu {
+
+namespace {
+
+Icon iconFor(StepAwayChoice choice) {
+    switch (choice) {
+    case StepAwayChoice::coffee:
+        return Icon::coffee;
+    case StepAwayChoice::lunch:
+        return Icon::lunch;
+    case StepAwayChoice::walk:
+        return Icon::sun;
+    case StepAwayChoice::custom:
+        break;
+    }
+    return Icon::clock;
+}
+
+} // namespace
+
+StepAwayTile::StepAwayTile(StepAwayChoice choice, QWidget* parent)
+    : QAbstractButton(parent)
+    , choice_(choice) {
+    setCheckable(true);
+    setAutoExclusive(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // One of four lengths: a radio button of the tiles' group to a screen reader.
+    setAccessibleRole(this, QAccessible::RadioButton);
+}
+
+void StepAwayTile::setLines(const QString& large, const QString& small) {
+    if (large == large_ && small == small_)
+        return;
+    large_ = large;
+    small_ = small;
+    setAccessibleName(large + QStringLiteral(", ") + small);
+    update();
+}
+
+void StepAwayTile::setSelected(bool selected) {
+    // Only the view decides: a click asks the view-model, which answers with the new state.
+    setChecked(selected);
+    update();
+}
+
+void StepAwayTile::paintEvent(QPaintEvent*) {
+    const AppPalette palette = paletteOf(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QColor fill = qcolor(palette.surface);
+    QColor border = qcolor(palette.border);
+    QColor text = qcolor(palette.text);
+    QColor muted = qcolor(palette.mutedText);
+    if (isChecked()) {
+        fill = qcolor(fixed_colors::accent);
+        border = qcolor(fixed_colors::accent);
+        text = qcolor(fixed_colors::onAccent);
+        muted = text;
+    } else if (hovered_) {
+        fill = qcolor(hoverTint(palette));
+    }
+    painter.setPen(QPen(border, 1.5));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box, 14, 14);
+    if (keyboardFocus_) {
+        painter.setPen(QPen(qcolor(fixed_colors::accentDeep), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(-0.5, -0.5, 0.5, 0.5), 14, 14);
+    }
+
+    const qreal left = 14;
+    paintIcon(painter, iconFor(choice_), QRectF(left, 12, 22, 22), text);
+    painter.setPen(text);
+    painter.setFont(TextStyle::label().font());
+    const QRectF largeBox(left, 40, width() - 2 * left, 20);
+    painter.drawText(
+        largeBox, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(large_, Qt::ElideRight, int(largeBox.width())));
+    painter.setPen(muted);
+    painter.setFont(TextStyle::caption().font());
+    const QRectF smallBox(left, 60, width() - 2 * left, 16);
+    painter.drawText(
+        smallBox, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(small_, Qt::ElideRight, int(smallBox.width())));
+}
+
+void StepAwayTile::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void StepAwayTile::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void StepAwayTile::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                     reason == Qt::ShortcutFocusReason;
+    update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void StepAwayTile::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    update();
+    QAbstractButton::focusOutEvent(event);
+}
+
+StepAwayPage::StepAwayPage(ServiceLocator& locator, QWidget* parent)
+    : QWidget(parent)
+    , locator_(locator)
+    , cubit_(locator.make<StepAwayCubit>()) {
+    setAutoFillBackground(true);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(12);
+
+    auto* intro = makeLabel(QStringLiteral("Lunch, errands or a walk? We'll pause your timer and "
+                                           "start fresh when you're back."),
+                            TextStyle::body(), /*muted=*/true, content);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(10);
+    for (StepAwayChoice choice : kStepAwayChoices) {
+        auto* tile = new StepAwayTile(choice, content);
+        tiles_[std::size_t(choice)] = tile;
+        const int index = int(choice);
+        grid->addWidget(tile, index / 2, index % 2);
+        connect(tile, &StepAwayTile::clicked, this, [this, choice] { cubit_->select(choice); });
+    }
+    auto* tiles = new QWidget(content);
+    tiles->setLayout(grid);
+    grid->setContentsMargins(0, 0, 0, 0);
+    setAccessibleRole(tiles, QAccessible::Grouping);
+    tiles->setAccessibleName(QStringLiteral("How long"));
+    column->addWidget(tiles);
+
+    custom_ = new NumberField(QStringLiteral("Custom (minutes)"), QString(),
+                              QStringLiteral("1 to 480"), content);
+    custom_->setRange(1, 480);
+    connect(custom_->edit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { cubit_->customChanged(text); });
+    connect(custom_->edit(), &QLineEdit::returnPressed, this, [this] { cubit_->start(); });
+    column->addWidget(custom_);
+
+    notice_ = makeLabel(QString(), TextStyle::caption(), false, content);
+    notice_->setWordWrap(true);
+    notice_->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(fixed_colors::danger)));
+    column->addWidget(notice_);
+
+    column->addStretch(1);
+    start_ = new QPushButton(QStringLiteral("Start"), content);
+    start_->setProperty("variant", QStringLiteral("filled"));
+    start_->setMinimumHeight(40);
+    start_->setCursor(Qt::PointingHandCursor);
+    connect(start_, &QPushButton::clicked, this, [this] { cubit_->start(); });
+    column->addWidget(start_);
+
+    frame_ = new WindowFrame(locator.get<WindowManager>(), QStringLiteral("Step away"), content,
+                             [this] { locator_.get<AppRouter>().go(QStringLiteral("/")); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame_);
+
+    subscription_ = cubit_->stream().listen([this](const StepAwayState& state) {
+        if (std::holds_alternative<StepAwayStarted>(state))
+            locator_.get<AppRouter>().go(QStringLiteral("/"));
+        else
+            render();
+    });
+    render();
+}
+
+StepAwayPage::~StepAwayPage() {
+    subscription_.cancel();
+    cubit_->close();
+}
+
+void StepAwayPage::render() {
+    const auto* current = std::get_if<StepAwayInput>(&cubit_->state());
+    const StepAwayInput input = current ? *current : StepAwayInput{};
+    for (StepAwayChoice choice : kStepAwayChoices) {
+        StepAwayTile* t = tile(choice);
+        if (const auto minutes = stepAwayMinutes(choice))
+            t->setLines(minutesLabel(*minutes), stepAwayLabel(choice));
+        else
+            t->setLines(QStringLiteral("Custom"), input.customMinutes
+                                                      ? minutesLabel(*input.customMinutes)
+                                                      : QStringLiteral("Set minutes"));
+        t->setSelected(choice == input.selected);
+    }
+
+    const bool custom = input.selected == StepAwayChoice::custom;
+    custom_->setVisible(custom);
+    if (custom && !customShown_) {
+        // Opened now: start from the minutes kept, and take the keyboard at once.
+        custom_->setText(input.customMinutes ? QString::number(*input.customMinutes) : QString());
+        custom_->edit()->setFocus(Qt::OtherFocusReason);
+    }
+    customShown_ = custom;
+    const bool invalid = custom && !input.customMinutes && !custom_->text().trimmed().isEmpty();
+    custom_->setError(invalid ? QStringLiteral("Enter 1 to 480 minutes") : QString());
+
+    notice_->setText(input.timerStopped
+                         ? QStringLiteral("The timer is stopped, so there is nothing to pause. "
+                                          "Start it first.")
+                         : QString());
+    notice_->setVisible(input.timerStopped);
+    start_->setEnabled(input.duration().has_value());
+}
+
+} // namespace kibu

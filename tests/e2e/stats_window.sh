@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The stats and about windows on a prepared history: the history files are written beforehand
+# by the stats and water logs themselves (kibu_stats_history_probe: a streak of 4, two breaks
+# today, three drinks). The stats window, opened from the tray menu, shows the streak and
+# today's breaks in its accessibility tree; its export writes three CSV files that match the
+# prepared records; the about window shows the lifetime totals. Screenshots of both windows in
+# the light and dark palettes are kept under the build folder.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/desktop.sh"
+
+probe="$KIBU_BINARY_DIR/tests/kibu_stats_history_probe"
+[[ -x $probe ]] || { echo "FAIL: $probe is not built"; exit 1; }
+
+run_palette() { # $1: light or dark
+  local appearance=$1
+  e2e_prepare "stats_window_$appearance" \
+    "{\"onboarding_done\": true, \"water_enabled\": true, \"appearance\": \"$appearance\"}"
+  "$probe" "$KIBU_E2E_HOME/Documents" "$KIBU_E2E_HOME/expected"
+  export KIBU_E2E_APPEARANCE=$appearance
+  e2e_run inner
+}
+
+inner() {
+  kibu_start
+  waitfor 20 has_icon || fail "no kibu icon in the tray" || return 1
+  # Start-up shows the timer page; its "Stats" button opens the stats window.
+  atspi press "Stats" --role "push button" --timeout 10 >/dev/null || fail "no Stats button on the timer page" || return 1
+  atspi wait "Current streak: 4 days" --timeout 10 >/dev/null || fail "no streak of 4 days: $(atspi dump)" || return 1
+  atspi wait "Breaks today: 2" --timeout 5 >/dev/null || fail "today's breaks are not 2: $(atspi dump)" || return 1
+  sleep 0.5
+  shot "stats-$KIBU_E2E_APPEARANCE"
+
+  # The export, through the desktop's folder dialog: the folder typed in, Enter.
+  local out="$HOME/export"
+  mkdir -p "$out"
+  atspi press "Export CSV" --role "push button" >/dev/null || fail "no export button" || return 1
+  sleep 1.5
+  shot "export-dialog-$KIBU_E2E_APPEARANCE"
+  xdotool type --delay 20 "$out"
+  xdotool key Return
+  sleep 0.5
+  xdotool key Return # the dialog's Choose, when the first Enter only entered the folder
+  local name
+  for name in kibu-daily-stats.csv kibu-break-sessions.csv kibu-water-entries.csv; do
+    waitfor 10 test -s "$out/$name" || fail "the export did not write $name" || return 1
+    cmp "$out/$name" "$HOME/expected/$name" ||
+      { diff "$out/$name" "$HOME/expected/$name" || true; fail "$name does not match the prepared records"; return 1; }
+  done
+  echo "export: three files match the prepared records"
+
+  # The about window from the timer page's More menu: the lifetime totals. Popup menus are read
+  # as the keyboard focus reaches their entries.
+  atspi press "Back" --role "push button" --showing >/dev/null || fail "no Back button" || return 1
+  # Back puts the window away; the tray icon brings the timer page up.
+  waitfor 5 eval '! shown' || fail "Back did not put the stats window away" || return 1
+  tray_click 1
+  waitfor 5 shown || fail "no timer page from the tray icon" || return 1
+  atspi press "More" --role "push button" --showing >/dev/null || fail "no More button" || return 1
+  sleep 0.7
+  atspi focus "About Kibu" --role "menu item" --keys Down >/dev/null || fail "no About entry" || return 1
+  xdotool key Return
+  atspi wait "Together you have taken 8 breaks, 3m of focus, 1 L of water." --timeout 10 >/dev/null ||
+    fail "no history line: $(atspi dump)" || return 1
+  sleep 0.5
+  shot "about-$KIBU_E2E_APPEARANCE"
+  echo "PASS ($KIBU_E2E_APPEARANCE): streak and today's breaks read, export matches, about totals"
+}
+
+run_palette light
+run_palette dark
