@@ -97,14 +97,16 @@ sanitize() {
       exit 1
     }
   fi
-  # The asset generator runs during the build; Qt's own allocations at exit are no finding.
-  export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   local targets
   targets="kibu $(cmake --build "$dir" --target help | awk -F: '/^kibu(_[a-z]+_tests|_box_child)?:/ {print $1}')"
+  # The asset generator runs during the build and leaves what a one-shot tool may leave at exit;
+  # the suites and Kibu itself (through Quit) are checked for leaks too.
   # shellcheck disable=SC2086
-  cmake --build "$dir" --target $targets -- --quiet | { grep -v "^ninja: no work to do" || true; }
-  ctest --test-dir "$dir" --output-on-failure -j2 -R '^(core|data|services|viewmodels|platform|ui)\.|^e2e\.shell_quit$'
+  ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
+    cmake --build "$dir" --target $targets -- --quiet | { grep -v "^ninja: no work to do" || true; }
+  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0 \
+    ctest --test-dir "$dir" --output-on-failure -j2 -R '^(core|data|services|viewmodels|platform|ui)\.|^e2e\.shell_quit$'
 }
 
 case ${1:-} in

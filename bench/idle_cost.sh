@@ -5,7 +5,9 @@
 #   bench/idle_cost.sh [BUILD_DIR]        (default: build; needs kibu and kibu_tray_floor built)
 #
 # Over IDLE_SECONDS (60) it prints each program's resident memory, CPU time as a share of one
-# core, wake-ups (context switches of all its threads) a minute and, for Kibu, how often the
+# core, wake-ups a minute (voluntary context switches of all its threads: each is a sleep that
+# ends in a wake-up), preemptions a minute (involuntary switches: what other load on the machine
+# takes, shown apart as it says little about the program) and, for Kibu, how often the
 # preferences file was written (per hour). Then Kibu runs on for SOAK_MINUTES (30; 0 skips it)
 # and the growth of its resident memory after the first minute is printed. The budgets are
 # printed beside the figures; the script reports and never fails on them (a shared machine is
@@ -35,20 +37,22 @@ inner() {
   local hz
   hz=$(getconf CLK_TCK)
 
-  # utime+stime ticks, context switches of all threads, resident kB.
+  # utime+stime ticks, voluntary and involuntary context switches of all threads, resident kB.
   sample() {
-    local pid=$1 ticks switches=0 rss task
+    local pid=$1 ticks switches=0 preempted=0 rss task counts
     ticks=$(awk '{print $14 + $15}' "/proc/$pid/stat")
     for task in /proc/"$pid"/task/*/status; do
-      switches=$((switches + $(awk '/^(non)?voluntary_ctxt_switches/ {s += $2} END {print s}' "$task" 2>/dev/null || echo 0)))
+      counts=$(awk '/^voluntary_ctxt_switches/ {v = $2} /^nonvoluntary_ctxt_switches/ {n = $2}
+        END {print v + 0, n + 0}' "$task" 2>/dev/null || echo "0 0")
+      switches=$((switches + ${counts% *})) preempted=$((preempted + ${counts#* }))
     done
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
-    echo "$ticks $switches $rss"
+    echo "$ticks $switches $preempted $rss"
   }
   # Measures $1 for IDLE_SECONDS; with $2, counts the new versions of that file meanwhile.
   measure() {
-    local pid=$1 file=${2:-} t0 s0 r0 t1 s1 r1 writes=0 last now end
-    read -r t0 s0 r0 < <(sample "$pid")
+    local pid=$1 file=${2:-} t0 s0 p0 r0 t1 s1 p1 r1 writes=0 last now end
+    read -r t0 s0 p0 r0 < <(sample "$pid")
     last=$( [[ -n $file ]] && stat -c '%i %Y.%y' "$file" 2>/dev/null || true)
     end=$((SECONDS + IDLE_SECONDS))
     while ((SECONDS < end)); do
@@ -58,12 +62,14 @@ inner() {
         [[ $now != "$last" ]] && writes=$((writes + 1)) last=$now
       fi
     done
-    read -r t1 s1 r1 < <(sample "$pid")
-    awk -v dt=$((t1 - t0)) -v ds=$((s1 - s0)) -v rss="$r1" -v hz="$hz" -v secs="$IDLE_SECONDS" \
+    read -r t1 s1 p1 r1 < <(sample "$pid")
+    awk -v dt=$((t1 - t0)) -v ds=$((s1 - s0)) -v dp=$((p1 - p0)) -v rss="$r1" -v hz="$hz" \
+      -v secs="$IDLE_SECONDS" \
       -v writes="$writes" -v file="$file" 'BEGIN {
         printf "  resident memory  %6.1f MB\n", rss / 1024
         printf "  CPU              %6.3f %% of a core\n", 100 * dt / hz / secs
         printf "  wake-ups         %6.0f a minute\n", ds * 60 / secs
+        printf "  preempted        %6.0f a minute (load on the machine)\n", dp * 60 / secs
         if (file != "") printf "  preferences      %6.0f writes an hour\n", writes * 3600 / secs
       }'
   }

@@ -56,6 +56,12 @@ int reportStartupFailure(const QString& message) {
 
 int main(int argc, char* argv[]) {
     kibu::LayerShellCard::prepareEnvironment();
+    // On X11, Qt waits for a round trip to the server before each repaint of a window drawn
+    // through shared memory: every frame of the tray animation, four a second, would wake the
+    // process three times instead of once. Kibu's windows are small or repainted a few times a
+    // second at most, so plain uploads cost less. A value the user set wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kibu"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kibu"));

@@ -26,9 +26,20 @@ IdleService::IdleService(TimerEngine& engine, SettingsRepository& settings,
 IdleService::~IdleService() = default;
 
 void IdleService::start() {
-    if (pollTimer_)
+    if (started_)
         return;
-    pollTimer_ = timers_.periodic(kPollPeriod, [this] { poll(); });
+    started_ = true;
+    follow(engine_.state());
+    stateSubscription_ =
+        engine_.stream().listen([this](const TimerState&) { follow(engine_.state()); });
+}
+
+void IdleService::follow(const TimerState& state) {
+    // A stopped, paused or finished countdown has nothing for a poll to pause or resume.
+    if (!countsDown(state) && !std::holds_alternative<TimerIdlePaused>(state))
+        pollTimer_.reset();
+    else if (!pollTimer_)
+        pollTimer_ = timers_.periodic(kPollPeriod, [this] { poll(); });
 }
 
 QCoro::Task<void> IdleService::poll() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/local_date_time.h"
+#include "core/stream.h"
+#include "core/timer/timer_state.h"
 #include "services/platform_idle_time_source.h"
 
 #include <qcoro/qcorotask.h>
@@ -16,14 +18,16 @@ class TimerHandle;
 class TimerSource;
 
 // Pauses the work countdown while the user is away from keyboard and mouse, and resumes it when
-// input is seen again. Polls the native host every 5 s.
+// input is seen again. Polls the native host every 5 s while the countdown runs or an idle pause
+// waits for input.
 class IdleService {
 public:
     IdleService(TimerEngine& engine, SettingsRepository& settings, PlatformIdleTimeSource source,
                 TimerSource& timers);
     ~IdleService();
 
-    // Starts the periodic poll; a second call does nothing.
+    // Follows the timer from now on: the periodic poll runs only while it can change something.
+    // A second call does nothing.
     void start();
     // One poll.
     QCoro::Task<void> check();
@@ -34,12 +38,15 @@ public:
 private:
     QCoro::Task<std::optional<Duration>> readIdleTime();
     QCoro::Task<void> poll();
+    void follow(const TimerState& state);
 
     TimerEngine& engine_;
     SettingsRepository& settings_;
     PlatformIdleTimeSource source_;
     TimerSource& timers_;
     std::unique_ptr<TimerHandle> pollTimer_;
+    Subscription stateSubscription_;
+    bool started_ = false;
     bool failureReported_ = false;
     bool detectionLogged_ = false;
     bool sessionAway_ = false;

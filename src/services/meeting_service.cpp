@@ -25,7 +25,20 @@ void MeetingService::start() {
     // Breaks are held from the first second after a restart with do-not-disturb saved on.
     if (settings_.load().doNotDisturb)
         apply(status_.copyWith(std::nullopt, true));
-    if (!pollTimer_)
+    if (stateSubscription_.isActive())
+        return;
+    follow(engine_.state());
+    stateSubscription_ =
+        engine_.stream().listen([this](const TimerState&) { follow(engine_.state()); });
+}
+
+void MeetingService::follow(const TimerState& state) {
+    // A stopped timer has no break to hold and no water prompt to keep back: no scan. The last
+    // status stands until the timer is started again, and the first polls then bring it up to
+    // date.
+    if (std::holds_alternative<TimerIdle>(state) || std::holds_alternative<TimerWelcomeBack>(state))
+        pollTimer_.reset();
+    else if (!pollTimer_)
         pollTimer_ = timers_.periodic(kPollPeriod, [this] { poll(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stream.h"
+#include "core/timer/timer_state.h"
 #include "services/meeting_status.h"
 #include "services/platform_media_activity_source.h"
 
@@ -16,15 +17,16 @@ class TimerHandle;
 class TimerSource;
 
 // Holds breaks while the user is in a call (camera or microphone in use) or has do-not-disturb
-// on. Polls the native host every 5 s; a call ends after three quiet polls in a row.
+// on. Polls the native host every 5 s while the timer runs; a call ends after three quiet polls in
+// a row.
 class MeetingService {
 public:
     MeetingService(TimerEngine& engine, SettingsRepository& settings,
                    PlatformMediaActivitySource source, TimerSource& timers);
     ~MeetingService();
 
-    // Applies a saved do-not-disturb, then starts the periodic poll; a second call only
-    // re-applies the setting.
+    // Applies a saved do-not-disturb, then follows the timer: the periodic poll runs while the
+    // timer does. A second call only re-applies the setting.
     void start();
     // One poll.
     QCoro::Task<void> check();
@@ -37,6 +39,7 @@ public:
 private:
     QCoro::Task<MediaActivity> readActivity();
     QCoro::Task<void> poll();
+    void follow(const TimerState& state);
     QCoro::Task<void> saveDoNotDisturb(bool on);
     void apply(MeetingStatus next);
 
@@ -47,6 +50,7 @@ private:
     MeetingStatus status_;
     Stream<MeetingStatus> stream_;
     std::unique_ptr<TimerHandle> pollTimer_;
+    Subscription stateSubscription_;
     int quietPolls_ = 0;
     bool failureReported_ = false;
     bool detectionLogged_ = false;

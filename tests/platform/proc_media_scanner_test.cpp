@@ -51,6 +51,8 @@ public:
         file.write(state + "\n");
     }
 
+    void sysDir(const QString& relative) { ASSERT_TRUE(QDir().mkpath(sys_.filePath(relative))); }
+
     void openFile(int pid, int fd, const QString& target) {
         const QString fdDir = dir_.filePath(QStringLiteral("%1/fd").arg(pid));
         QDir().mkpath(fdDir);
@@ -117,6 +119,20 @@ TEST(ProcMediaScannerTest, APoweredDownCameraIsNotCapturingWhateverItsHolderMaps
     EXPECT_TRUE(scanProcForMedia(proc.config()).camera);
     proc.devicePower(QStringLiteral("video0"), "suspended");
     EXPECT_FALSE(scanProcForMedia(proc.config()).camera);
+}
+
+// A machine without any camera: its processes are not read (a process found holding a device
+// that sysfs does not list would only be a stale link). A /sys without classes says nothing.
+TEST(ProcMediaScannerTest, NoVideoDeviceInSysfsMeansNoCameraWithoutReadingProcesses) {
+    FakeProc proc;
+    proc.captureWithMmap(230, 9, QStringLiteral("/dev/video0"));
+    EXPECT_TRUE(scanProcForMedia(proc.config()).camera) << "no sysfs classes: every process read";
+    proc.sysDir(QStringLiteral("class/input"));
+    EXPECT_FALSE(scanProcForMedia(proc.config()).camera);
+    proc.sysDir(QStringLiteral("class/video4linux"));
+    EXPECT_FALSE(scanProcForMedia(proc.config()).camera) << "the class is there, no device in it";
+    proc.sysDir(QStringLiteral("class/video4linux/video0"));
+    EXPECT_TRUE(scanProcForMedia(proc.config()).camera);
 }
 
 TEST(ProcMediaScannerTest, DevicePatternsAreInjectable) {

@@ -145,16 +145,38 @@ TEST_F(IdleServiceTest, AnswerThatIsNotANumberEndsThePollWithAnError) {
     EXPECT_TRUE(log.lines().last().startsWith("IdleService: poll failed: "));
 }
 
-TEST_F(IdleServiceTest, StartRunsOneFiveSecondPoll) {
+TEST_F(IdleServiceTest, PollsEveryFiveSecondsOnlyWhileTheCountdownRunsOrWaitsForInput) {
+    const auto runningTimers = [this] {
+        test::drainEvents();
+        return timers.activeIntervals();
+    };
+    using Intervals = std::vector<std::chrono::milliseconds>;
     service.start();
     service.start();
-    EXPECT_EQ(timers.activeCount(), 1);
-    engine.start(); // the engine's own ticker is the second timer
+    EXPECT_EQ(runningTimers(), Intervals{}) << "a stopped timer needs no poll";
+    engine.start(); // the engine's own ticker is the first timer
+    EXPECT_EQ(runningTimers(), (Intervals{1s, 5s}));
+
     idleSeconds = 600.0;
-    timers.fireAll(); // one engine tick and one poll
+    timers.fire(5s);
     QCoreApplication::processEvents();
-    test::drainEvents();
     EXPECT_TRUE(std::holds_alternative<TimerIdlePaused>(engine.state()));
+    EXPECT_EQ(runningTimers(), (Intervals{1s, 5s})) << "the pause waits for input";
+    idleSeconds = 1.0;
+    timers.fire(5s);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(std::holds_alternative<TimerWelcomeBack>(engine.state()))
+        << "an absence as long as a break";
+    EXPECT_EQ(runningTimers(), Intervals{1s});
+    engine.start();
+    EXPECT_EQ(runningTimers(), (Intervals{1s, 5s}));
+
+    engine.pause();
+    EXPECT_EQ(runningTimers(), (Intervals{1s}));
+    engine.resume();
+    EXPECT_EQ(runningTimers(), (Intervals{1s, 5s}));
+    engine.stop();
+    EXPECT_EQ(runningTimers(), Intervals{});
 }
 
 TEST(PlatformIdleTimeSourceTest, RoundsSecondsToWholeMillisecondsHalvesAwayFromZero) {

@@ -110,14 +110,42 @@ TEST_F(MeetingServiceTest, TogglingDoNotDisturbTwiceReturnsAndSavesTwice) {
 TEST_F(MeetingServiceTest, ASavedDoNotDisturbHoldsBreaksFromLaunch) {
     save({.doNotDisturb = true});
     service().start();
-    EXPECT_EQ(timers.activeCount(), 1);
+    EXPECT_EQ(timers.activeCount(), 0) << "no scan while the timer is stopped";
     EXPECT_EQ(reads, 0) << "before the first poll";
     EXPECT_TRUE(service().status().doNotDisturb);
     engine.start();
     workUntilDue();
     EXPECT_TRUE(isHeldState(engine.state()));
     service().start();
-    EXPECT_EQ(timers.activeCount(), 2) << "one poll timer and the engine's ticker";
+    test::drainEvents();
+    EXPECT_EQ(timers.activeIntervals(), (std::vector<std::chrono::milliseconds>{1s, 5s}))
+        << "the engine's ticker and one poll timer";
+}
+
+TEST_F(MeetingServiceTest, PollsWhileTheTimerRunsAndKeepsTheLastStatusWhenStopped) {
+    service().start();
+    engine.start();
+    test::drainEvents();
+    devices(true, false);
+    timers.fire(5s);
+    test::drainEvents();
+    EXPECT_TRUE(service().status().inCall);
+    engine.pause(); // a paused timer still runs: a call may outlast the pause
+    test::drainEvents();
+    EXPECT_EQ(timers.activeIntervals(), (std::vector<std::chrono::milliseconds>{1s, 5s}));
+    engine.stop();
+    test::drainEvents();
+    EXPECT_EQ(timers.activeCount(), 0);
+    EXPECT_TRUE(service().status().inCall) << "nothing read, nothing changed";
+    devices(false, false);
+    engine.start();
+    test::drainEvents();
+    const int before = reads;
+    for (int i = 0; i < 3; ++i)
+        timers.fire(5s);
+    test::drainEvents();
+    EXPECT_EQ(reads, before + 3);
+    EXPECT_FALSE(service().status().inCall);
 }
 
 TEST_F(MeetingServiceTest, AnswersThatAreNotAFullMapCountAsNoCall) {

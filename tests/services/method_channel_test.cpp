@@ -23,12 +23,14 @@ TEST(MethodChannelTest, ReportsTheHandlersValueNotBeforeTheEventLoopRuns) {
 
     bool done = false;
     QVariant result;
-    auto task = [&]() -> QCoro::Task<void> {
+    // Named: the coroutine reads its captures through the lambda, which must outlive it.
+    auto call = [&]() -> QCoro::Task<void> {
         result = co_await channel.invokeMethod(QStringLiteral("getIdleSeconds"));
         done = true;
-    }();
+    };
+    auto task = call();
     EXPECT_FALSE(done) << "the answer must come from the event loop, not within the call";
-    QCoro::waitFor(std::move(task));
+    awaitSync(std::move(task));
     EXPECT_TRUE(done);
     EXPECT_EQ(seenMethod, QStringLiteral("getIdleSeconds"));
     EXPECT_EQ(result, QVariant(12.5));
@@ -80,8 +82,8 @@ TEST(MethodChannelTest, CallsStartedTogetherAreAnsweredInOrder) {
     };
     auto a = call();
     auto b = call();
-    QCoro::waitFor(std::move(a));
-    QCoro::waitFor(std::move(b));
+    awaitSync(std::move(a));
+    awaitSync(std::move(b));
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 

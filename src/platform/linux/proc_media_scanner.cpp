@@ -138,9 +138,27 @@ bool holdsVideoBuffers(const std::string& procRoot, const std::string& pid,
     return false;
 }
 
+// False only when sysfs is there and lists no video device at all: then no process can hold
+// one, and the walk through every descriptor of every process can be skipped.
+bool mayHaveVideoDevices(const std::string& sysRoot) {
+    Dir classes(opendir((sysRoot + "/class").c_str()));
+    if (!classes.handle)
+        return true; // no sysfs to ask
+    Dir devices(opendir((sysRoot + "/class/video4linux").c_str()));
+    if (!devices.handle)
+        return false;
+    while (const dirent* entry = readdir(devices.handle)) {
+        if (entry->d_name[0] != '.')
+            return true;
+    }
+    return false;
+}
+
 bool cameraInUse(const ProcScanConfig& config, const std::vector<std::string>& patterns) {
     const std::string root = config.procRoot.toStdString();
     const std::string sysRoot = config.sysRoot.toStdString();
+    if (!mayHaveVideoDevices(sysRoot))
+        return false;
     const int procFd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (procFd < 0)
         return false;

@@ -29,8 +29,9 @@ struct ProcMediaScan {
 // "exp_name: videobuf2_..."), and the device is not powered down (runtime_status "suspended"
 // under /sys/class/video4linux/<name>/device). A media server such as PipeWire keeps every camera
 // open without capturing; only buffers mean frames are flowing. The microphone: an ALSA capture
-// substream is running (/proc/asound/card*/pcm*c/sub*/status). Blocking; safe to run on a
-// worker thread.
+// substream is running (/proc/asound/card*/pcm*c/sub*/status). When /sys lists no video device
+// (no /sys/class/video4linux entry) the processes are not read at all. Blocking; safe to run on
+// a worker thread.
 ProcMediaScan scanProcForMedia(const ProcScanConfig& config);
 
 } // namespace kibu
