@@ -83,10 +83,10 @@ build() {
 # A second build folder with AddressSanitizer and UndefinedBehaviorSanitizer: the unit suites
 # and the end-to-end Quit from the tray menu. Every e2e script would cost too much here; the
 # normal build runs them all.
-sanitize() {
+# The sanitizer build: unoptimised with line tables only, since this folder is built from scratch
+# on every CI run and the suites are short.
+sanitize_build() {
   local dir=${KIBU_SANITIZE_DIR:-build-sanitize}
-  # Unoptimised with line tables only: this folder is built from scratch on every CI run, and
-  # the suites are short.
   local flags="-fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
   if [[ ! -f $dir/build.ninja ]]; then
     mkdir -p "$dir"
@@ -94,18 +94,23 @@ sanitize() {
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >"$dir/configure.log" 2>&1 || {
       cat "$dir/configure.log" >&2
-      exit 1
+      return 1
     }
   fi
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   local targets
   targets="kibu $(cmake --build "$dir" --target help | awk -F: '/^kibu(_[a-z]+_tests|_box_child)?:/ {print $1}')"
-  # The asset generator runs during the build and leaves what a one-shot tool may leave at exit;
-  # the suites and Kibu itself (through Quit) are checked for leaks too.
+  # The asset generator runs during the build and leaves what a one-shot tool may leave at exit.
   # shellcheck disable=SC2086
-  ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     cmake --build "$dir" --target $targets -- --quiet | { grep -v "^ninja: no work to do" || true; }
-  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0 \
+}
+
+sanitize() {
+  local dir=${KIBU_SANITIZE_DIR:-build-sanitize}
+  sanitize_build
+  # The suites and Kibu itself (through Quit) are checked for leaks too.
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0 \
     ctest --test-dir "$dir" --output-on-failure -j2 -R '^(core|data|services|viewmodels|platform|ui)\.|^e2e\.shell_quit$'
 }
 
@@ -124,6 +129,16 @@ case ${1:-} in
     install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     install_node_modules
     build strict
+    if [[ ${KIBU_SANITIZE_WHILE_TESTING:-} == 1 ]]; then
+      # CI: the sanitizer build takes the CPU the end-to-end tests leave while they wait on
+      # their one-minute periods; at a lower priority, so that it never slows them much.
+      nice -n 15 bash -c "$(declare -f sanitize_build); sanitize_build" >"$BUILD_DIR/sanitize-build.log" 2>&1 &
+      sanitizer=$!
+      status=0
+      ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 || status=$?
+      wait "$sanitizer" || { cat "$BUILD_DIR/sanitize-build.log" >&2; exit 1; }
+      exit "$status"
+    fi
     exec ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
     ;;
   package)
