@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The stats and about windows on a prepared history: the history files are written beforehand
 # by the stats and water logs themselves (kibu_stats_history_probe: a streak of 4, two breaks
-# today, three drinks). The stats window, opened from the tray menu, shows the streak and
+# today, three drinks). The stats window, opened from the timer page, shows the streak and
 # today's breaks in its accessibility tree; its export writes three CSV files that match the
-# prepared records; the about window shows the lifetime totals. Screenshots of both windows in
-# the light and dark palettes are kept under the build folder.
+# prepared records; the about window, opened from the tray menu, shows the lifetime totals.
+# Screenshots of both windows in the light and dark palettes are kept under the build folder.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/desktop.sh"
 
@@ -48,16 +48,13 @@ inner() {
   done
   echo "export: three files match the prepared records"
 
-  # The about window from the timer page's More menu: the lifetime totals. Popup menus are read
-  # as the keyboard focus reaches their entries.
-  atspi press "Back" --role "push button" --showing >/dev/null || fail "no Back button" || return 1
-  # Back puts the window away; the tray icon brings the timer page up.
-  waitfor 5 eval '! shown' || fail "Back did not put the stats window away" || return 1
-  tray_click 1
-  waitfor 5 shown || fail "no timer page from the tray icon" || return 1
-  atspi press "More" --role "push button" --showing >/dev/null || fail "no More button" || return 1
+  # The about window from the tray menu: the lifetime totals. Popup menus are read as the
+  # keyboard focus reaches their entries; with the timer stopped, Pause, Take a break now and
+  # the entries of Step away are disabled, so About Kibu is the fourth stop.
+  tray_click 3
   sleep 0.7
-  atspi focus "About Kibu" --role "menu item" --keys Down >/dev/null || fail "no About entry" || return 1
+  atspi focus "About Kibu" --role "menu item" --keys "Down Down Down Down" >/dev/null ||
+    fail "no About entry" || return 1
   xdotool key Return
   atspi wait "Together you have taken 8 breaks, 3m of focus, 1 L of water." --timeout 10 >/dev/null ||
     fail "no history line: $(atspi dump)" || return 1
