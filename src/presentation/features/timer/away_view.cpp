@@ -13,6 +13,44 @@
 
 namespace kibu {
 
+PromptCard::PromptCard(QWidget* page, SpriteAnimation animation, TimerSource& timers, QLabel* title)
+    : page(page)
+    , column(new QVBoxLayout(page)) {
+    page->setAutoFillBackground(true);
+    column->setContentsMargins(24, 20, 24, 24);
+    column->setSpacing(0);
+    column->addStretch(1);
+    auto* character = new PixelCharacter(animation, 120, nullptr, &timers);
+    character->setAccessibleName(QString());
+    column->addWidget(new CharacterPanel(character, page), 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    column->addSpacing(6);
+    message = makeLabel(QString(), TextStyle::body(), /*muted=*/true, page);
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    column->addWidget(message);
+    column->addSpacing(20);
+}
+
+QPushButton* PromptCard::addButton(const QString& text, bool filled,
+                                   std::function<void()> onClick) {
+    if (buttons++ > 0)
+        column->addSpacing(8);
+    auto* button = new QPushButton(text, page);
+    if (filled)
+        button->setProperty("variant", QStringLiteral("filled"));
+    button->setMinimumHeight(40);
+    QObject::connect(button, &QPushButton::clicked, page, std::move(onClick));
+    column->addWidget(button);
+    return button;
+}
+
+void PromptCard::finish() {
+    column->addStretch(1);
+}
+
 CharacterPanel::CharacterPanel(QWidget* child, QWidget* parent)
     : QWidget(parent) {
     setFixedSize(150, 150);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assets/sprite_assets.h"
 #include "core/timer/timer_state.h"
 
 #include <QWidget>
@@ -7,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace kibu {
 
@@ -21,6 +23,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// The column of the catch-up and welcome-back cards: the character on its panel, a centred
+// title and a muted message, then buttons added one under the other.
+struct PromptCard {
+    // Lays the card out on `page`.
+    PromptCard(QWidget* page, SpriteAnimation animation, TimerSource& timers, QLabel* title);
+    // A 40-point button under the ones before; filled for the card's main action.
+    QPushButton* addButton(const QString& text, bool filled, std::function<void()> onClick);
+    // Ends the column: the content stays centred.
+    void finish();
+
+    QWidget* page;
+    QVBoxLayout* column;
+    QLabel* message;
+    int buttons = 0;
 };
 
 // What the timer page shows while the user has stepped away: the character with its lunchbox,
