@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What Kibu costs while it sits in the tray with its timer running and its window hidden, next
-# to a minimal Qt tray program with a one-second timer (the floor, kibu_tray_floor).
+# to a minimal Qt tray program with a one-second timer (the floor, kibu_tray_floor), alone and
+# with its icon changed four times a second as Kibu's is while the timer runs.
 #
 #   bench/idle_cost.sh [BUILD_DIR]        (default: build; needs kibu and kibu_tray_floor built)
 #
@@ -79,14 +80,22 @@ inner() {
     until "$@"; do ((SECONDS < end)) || return 1; sleep 0.25; done
   }
 
-  # The floor.
-  "$KIBU_BENCH_BUILD/bench/kibu_tray_floor" >/dev/null 2>&1 &
-  local floor=$!
-  waitfor 20 tray_line floor >/dev/null || echo "  (the floor's icon did not dock)"
-  sleep 5
-  echo "floor: a minimal Qt tray program with a one-second timer, over ${IDLE_SECONDS} s"
-  measure "$floor"
-  kill "$floor"; wait "$floor" 2>/dev/null || true
+  # The floor, then the same with an icon that changes four times a second.
+  local floor flags
+  for flags in "" --frames; do
+    # Drawn the way Kibu draws (it turns Qt's shared-memory images off for itself).
+    QT_XCB_NO_MITSHM=1 "$KIBU_BENCH_BUILD/bench/kibu_tray_floor" $flags >/dev/null 2>&1 &
+    floor=$!
+    waitfor 20 tray_line floor >/dev/null || echo "  (the floor's icon did not dock)"
+    sleep 5
+    if [[ -z $flags ]]; then
+      echo "floor: a minimal Qt tray program with a one-second timer, over ${IDLE_SECONDS} s"
+    else
+      echo "floor with frames: the same, its icon changed 4 times a second, over ${IDLE_SECONDS} s"
+    fi
+    measure "$floor"
+    kill "$floor"; wait "$floor" 2>/dev/null || true
+  done
 
   # Kibu: started from its tray menu, its window put away with a click on the icon.
   local started=$SECONDS

@@ -1,4 +1,6 @@
+#include "presentation/common/pixel_character/pixel_character.h"
 #include "presentation/common/scaled_box.h"
+#include "support/fake_timer_source.h"
 #include "presentation/theme/app_theme.h"
 #include "ui/keys.h"
 #include "ui/pixels.h"
@@ -188,6 +190,28 @@ TEST_F(ScaledBoxTest, FitBoxShrinksToFitButNeverGrows) {
     QApplication::processEvents();
     EXPECT_LT(box.scale(), 0.45);
     EXPECT_EQ(box.sizeHint(), label->sizeHint());
+}
+
+// The content lives in the scene's own window, which a hidden window does not hide: an
+// animation inside must still stop while the box is off screen, and start again with it.
+TEST_F(ScaledBoxTest, ContentInsideStopsItsAnimationWhileTheWindowIsHidden) {
+    test::FakeTimerSource timers;
+    auto* character = new PixelCharacter(SpriteAnimation::typing, 96, nullptr, &timers);
+    QWidget window;
+    auto* box = new FitBox(character, &window);
+    (new QVBoxLayout(&window))->addWidget(box);
+    EXPECT_FALSE(character->isTicking()) << "built, never shown";
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(character->isTicking());
+    window.hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(character->isTicking());
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(character->isTicking());
+    box->hide();
+    EXPECT_FALSE(character->isTicking()) << "the box alone hidden";
 }
 
 } // namespace

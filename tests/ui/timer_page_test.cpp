@@ -154,6 +154,20 @@ TEST_F(TimerPageTest, ShownAgainTheNextDayReadsTheNewDay) {
     EXPECT_EQ(page.body()->visibleStripItems()[0]->value(), QStringLiteral("0"));
 }
 
+TEST_F(TimerPageTest, PutAwayItStandsStillAndComesBackCurrent) {
+    TimerPage page(locator);
+    page.show();
+    drainEvents();
+    page.hide();
+    engine().start();
+    tickEngine(60);
+    // Nothing on screen to keep current: the seconds lay nothing out.
+    EXPECT_EQ(shown(page).clock, QStringLiteral("50:00"));
+    page.show();
+    drainEvents();
+    EXPECT_EQ(shown(page), (Shown{"49:00", "until your next break", "Pause", true, true, true, 3}));
+}
+
 TEST_F(TimerPageTest, AwayViewWithoutHeaderAndBackEarly) {
     TimerPage page(locator);
     engine().start();

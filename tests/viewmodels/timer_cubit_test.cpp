@@ -112,6 +112,27 @@ TEST_F(TimerSummaryCubitTest, FollowsTheEngineAndPublishesOnlyChanges) {
     EXPECT_EQ(published, 1);
 }
 
+// The countdown's seconds read nothing; the writes that change the figures are what is read.
+TEST_F(TimerSummaryCubitTest, ReadsAfterWritesNotOnEachSecond) {
+    const auto cubit = make();
+    engine.start();
+    drainEvents();
+    // Written behind the repositories' backs: no notice, so a tick must not find it.
+    awaitSync(db.writeDaily(StatsRepository::key(clock.now().date()),
+                            DailyStats{.breaksTaken = 3}.toJson()));
+    tickEngine(5);
+    EXPECT_EQ(cubit->state().breaksTaken, 0);
+    // A settings change is seen at once, with the engine still counting.
+    save({.workMinutes = 40});
+    drainEvents();
+    EXPECT_EQ(cubit->state().workMinutes, 40);
+    EXPECT_EQ(cubit->state().breaksTaken, 3);
+    // A break recorded through the repository is read on its notice.
+    completeBreakAt(clock.now());
+    drainEvents();
+    EXPECT_EQ(cubit->state().breaksTaken, 4);
+}
+
 TEST_F(TimerSummaryCubitTest, ANewDayIsReadAtMidnightWithTheEngineSilent) {
     clock.set(LocalDateTime::of(QDate(2025, 3, 7), 22, 0));
     completeBreakAt(LocalDateTime::of(QDate(2025, 3, 7), 21));

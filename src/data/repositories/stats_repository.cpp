@@ -38,6 +38,7 @@ QCoro::Task<void> StatsRepository::recordBreak(BreakSession session) {
         stats.breaksTaken += 1;
     }
     co_await db_.writeDaily(key(day), stats.toJson());
+    signal();
 }
 
 QCoro::Task<void> StatsRepository::addFocusMinutes(LocalDateTime now) {
@@ -45,6 +46,12 @@ QCoro::Task<void> StatsRepository::addFocusMinutes(LocalDateTime now) {
     DailyStats stats = getDailyStats(day);
     stats.focusMinutes += 1;
     co_await db_.writeDaily(key(day), stats.toJson());
+    signal();
+}
+
+void StatsRepository::signal() {
+    if (!changes_.isClosed())
+        changes_.add(std::monostate{});
 }
 
 int StatsRepository::currentStreak() const {

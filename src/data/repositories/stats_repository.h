@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/stream.h"
 #include "data/models/break_session/break_session.h"
 #include "data/models/daily_stats/daily_stats.h"
 #include "data/repositories/stats_sink.h"
@@ -10,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 namespace kibu {
@@ -24,7 +26,8 @@ struct LifetimeTotals {
 };
 
 // Day-level stats on top of the stats store: per-day counters, break records and streaks. It
-// keeps nothing of its own; every answer is computed from the store when asked.
+// keeps nothing of its own; every answer is computed from the store when asked. `changes`
+// carries a signal after every completed write, so that views re-read only then.
 class StatsRepository final : public StatsSink {
 public:
     StatsRepository(StatsDatabase& db, const Clock& clock) : db_(db), clock_(clock) {}
@@ -42,12 +45,16 @@ public:
     std::vector<BreakSession> getSessions(QDate day) const;
     LifetimeTotals lifetimeTotals() const;
     static QString key(QDate day);
+    Stream<std::monostate>& changes() { return changes_; }
 
 private:
     std::int64_t streakFor(QDate day) const;
 
+    void signal();
+
     StatsDatabase& db_;
     const Clock& clock_;
+    Stream<std::monostate> changes_;
 };
 
 } // namespace kibu

@@ -145,6 +145,8 @@ ScaledBox::ScaledBox(QWidget* content, QWidget* parent)
     inner->setContentsMargins(0, 0, 0, 0);
     inner->addWidget(content_);
     proxy_ = scene_->addWidget(holder);
+    // Shown with the box (showEvent), not before.
+    proxy_->hide();
     content_->installEventFilter(this);
     // Qt may already hold its own interfaces for the content's widgets (made while they were
     // built): drop them, so that readers get the ones that know the magnified size.
@@ -200,6 +202,18 @@ void ScaledBox::relayout() {
 void ScaledBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     relayout();
+}
+
+// The content sits in the scene's own window, which stays visible when the box's window is
+// hidden: without these, its animations would go on ticking and painting off screen.
+void ScaledBox::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    proxy_->show();
+}
+
+void ScaledBox::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    proxy_->hide();
 }
 
 bool ScaledBox::eventFilter(QObject* watched, QEvent* event) {

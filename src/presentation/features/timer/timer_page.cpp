@@ -119,6 +119,10 @@ bool TimerPage::showsAwayView() const {
 }
 
 void TimerPage::render() {
+    // Off screen (the window put away) the countdown's seconds would only lay out labels no
+    // one sees; showEvent renders the state it comes back to.
+    if (shownOnce_ && !isVisible())
+        return;
     const TimerState& state = timer_->state();
     const bool away = std::holds_alternative<TimerSteppedAway>(state);
     for (IconButton* button : {stats_, settings_, more_})

@@ -29,7 +29,17 @@ TimerSummaryCubit::TimerSummaryCubit(TimerEngine& engine, SettingsRepository& se
     , clock_(clock)
     , timers_(timers) {
     publish(read());
-    keep(engine.stream().listen([this](const TimerState&) { refresh(); }));
+    stateKind_ = engine.state().index();
+    keep(engine.stream().listen([this](const TimerState& state) {
+        // Each second of the countdown lands here: only a new kind of state, or a clock that
+        // was set meanwhile, is worth a read.
+        const bool newKind = state.index() != stateKind_;
+        stateKind_ = state.index();
+        if (newKind || std::llabs(wallOffsetMicros() - armedOffset_) > kJumpMicros)
+            refresh();
+    }));
+    keep(stats.changes().listen([this](std::monostate) { refresh(); }));
+    keep(settings.changes().listen([this](const Settings&) { refresh(); }));
     keep(water.changes().listen([this](std::monostate) { refresh(); }));
     armMidnight();
 }

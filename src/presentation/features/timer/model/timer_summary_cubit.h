@@ -4,6 +4,7 @@
 #include "core/enums/break_mode.h"
 #include "core/local_date_time.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,10 +33,12 @@ struct TimerSummary {
     bool operator==(const TimerSummary&) const = default;
 };
 
-// Reads the summary at construction and again on every engine state, every change of the water
-// log, the start of each local day and whenever the screen asks (it is shown again). The engine
-// is silent while idle or paused, so without the day timer a page left open overnight would go
-// on showing yesterday's figures.
+// Reads the summary at construction and again after every write to the stats, the settings or
+// the water log, when the engine moves to another kind of state, at the start of each local day,
+// after the clock is set, and whenever the screen asks (it is shown again). A tick of the
+// countdown reads nothing: the figures change only through those writes. The engine is silent
+// while idle or paused, so without the day timer a page left open overnight would go on showing
+// yesterday's figures.
 class TimerSummaryCubit : public Cubit<TimerSummary> {
 public:
     TimerSummaryCubit(TimerEngine& engine, SettingsRepository& settings, StatsRepository& stats,
@@ -58,6 +61,8 @@ private:
     TimerSource& timers_;
     std::unique_ptr<TimerHandle> midnight_;
     std::int64_t armedOffset_ = 0;
+    // The kind of the engine's last state (its index in TimerState).
+    std::size_t stateKind_ = 0;
 };
 
 } // namespace kibu
