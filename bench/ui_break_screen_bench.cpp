@@ -4,7 +4,6 @@
 // one repaint a second (the countdown) plus the strip's three frames (the media card only) and
 // two mirror pictures a second.
 #include "core/await_sync.h"
-#include "core/timer_source.h"
 #include "data/repositories/exercise_repository.h"
 #include "data/repositories/null_stats_sink.h"
 #include "data/repositories/settings_repository.h"
@@ -20,6 +19,8 @@
 #include "services/timer_engine.h"
 #include "support/fake_clock.h"
 
+#include "no_timers.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -31,19 +32,7 @@ namespace {
 
 using namespace kibu;
 
-class NoTimers final : public TimerSource {
-    struct None final : TimerHandle {};
-
-public:
-    std::unique_ptr<TimerHandle> periodic(std::chrono::milliseconds,
-                                          std::function<void()>) override {
-        return std::make_unique<None>();
-    }
-    std::unique_ptr<TimerHandle> singleShot(std::chrono::milliseconds,
-                                            std::function<void()>) override {
-        return std::make_unique<None>();
-    }
-};
+using bench::NoTimers;
 
 // A running break on an engine of its own, and the break screen inside its mirror.
 struct BreakRig {

@@ -1,10 +1,11 @@
 // During a break the mirror takes a picture of the break screen twice a second and the host
 // copies it onto the covers: the cost of one capture and update at 1280 x 800.
 #include "core/await_sync.h"
-#include "core/timer_source.h"
 #include "platform/linux/screen_covers.h"
 #include "platform/method_channel.h"
 #include "presentation/features/break_session/screen_mirror.h"
+
+#include "no_timers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,20 +16,7 @@ namespace {
 
 using namespace kibu;
 
-// The benchmark drives the ticks itself.
-class NoTimers final : public TimerSource {
-    struct None final : TimerHandle {};
-
-public:
-    std::unique_ptr<TimerHandle> periodic(std::chrono::milliseconds,
-                                          std::function<void()>) override {
-        return std::make_unique<None>();
-    }
-    std::unique_ptr<TimerHandle> singleShot(std::chrono::milliseconds,
-                                            std::function<void()>) override {
-        return std::make_unique<None>();
-    }
-};
+using bench::NoTimers;
 
 void BM_MirrorCaptureAndUpdate(benchmark::State& state) {
     const int width = int(state.range(0));

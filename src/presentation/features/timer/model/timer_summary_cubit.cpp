@@ -35,7 +35,7 @@ TimerSummaryCubit::TimerSummaryCubit(TimerEngine& engine, SettingsRepository& se
         // was set meanwhile, is worth a read.
         const bool newKind = state.index() != stateKind_;
         stateKind_ = state.index();
-        if (newKind || std::llabs(wallOffsetMicros() - armedOffset_) > kJumpMicros)
+        if (newKind || clockWasSet())
             refresh();
     }));
     keep(stats.changes().listen([this](std::monostate) { refresh(); }));
@@ -64,7 +64,7 @@ TimerSummary TimerSummaryCubit::read() const {
 void TimerSummaryCubit::refresh() {
     if (isClosed())
         return;
-    if (std::llabs(wallOffsetMicros() - armedOffset_) > kJumpMicros)
+    if (clockWasSet())
         armMidnight();
     publish(read());
 }
@@ -72,6 +72,10 @@ void TimerSummaryCubit::refresh() {
 void TimerSummaryCubit::close() {
     midnight_.reset();
     Cubit::close();
+}
+
+bool TimerSummaryCubit::clockWasSet() const {
+    return std::llabs(wallOffsetMicros() - armedOffset_) > kJumpMicros;
 }
 
 std::int64_t TimerSummaryCubit::wallOffsetMicros() const {

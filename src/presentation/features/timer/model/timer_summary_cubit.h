@@ -53,6 +53,8 @@ private:
     void armMidnight();
     // Wall time minus monotonic time: it moves only when the clock is set or jumps.
     std::int64_t wallOffsetMicros() const;
+    // The wall clock moved against the monotonic one since midnight was armed.
+    bool clockWasSet() const;
 
     SettingsRepository& settings_;
     StatsRepository& stats_;
