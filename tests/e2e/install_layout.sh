@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` into a temporary root lays out a desktop application: the binary, a menu
+# `cmake --install` into a temporary root lays out a desktop application: the binary and the
+# chime's module where the binary looks for it, a menu
 # entry that desktop-file-validate accepts, the icon in the hicolor theme at every usual size
 # (each PNG as large as its folder says), AppStream metadata that appstreamcli accepts offline,
 # and the licence files.
@@ -16,6 +17,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 id=app.kibu.Kibu
 share="$root/usr/share"
 [[ -x $root/usr/bin/kibu ]] || fail "no usr/bin/kibu"
+# The chime's module, where the installed program looks for it (a path relative to itself,
+# kept in UTF-16 as Qt string literals are).
+modules=$(strings -e l -n 6 "$root/usr/bin/kibu" | grep -m1 -E '^\.\./lib[^ ]*/kibu$' || true)
+[[ -n $modules ]] || fail "the program names no module folder"
+[[ -f $root/usr/bin/$modules/kibu_chime.so ]] || fail "no chime module in usr/bin/$modules"
 desktop="$share/applications/$id.desktop"
 [[ -f $desktop ]] || fail "no $id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the menu entry"
@@ -38,4 +44,4 @@ grep -q "<caption>" "$metainfo" || fail "the screenshots have no description"
 for doc in copyright DMSans-OFL.txt; do
   [[ -s $share/doc/kibu/$doc ]] || fail "no licence file $doc"
 done
-echo "PASS: binary, menu entry, ${id} icons 16-256 px, AppStream metadata and licences installed"
+echo "PASS: binary, chime module, menu entry, ${id} icons 16-256 px, AppStream metadata and licences installed"

@@ -1,11 +1,17 @@
 #include "platform/linux/single_instance.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace kibu {
 namespace {
@@ -47,6 +53,30 @@ TEST(SingleInstanceTest, ASecondLaunchHandsOverToARunningKibuThatAnswers) {
     SingleInstance second(dir.path());
     EXPECT_EQ(second.claim(), SingleInstance::Role::handedOver) << second.error().toStdString();
     EXPECT_EQ(first.activations, 1);
+}
+
+TEST(SingleInstanceTest, StrayConnectionsDoNotStopTheNextHandOver) {
+    QTemporaryDir dir;
+    RunningKibu first(dir.path());
+    ASSERT_EQ(first.role(), SingleInstance::Role::primary);
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("kibu.socket")));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    // One that says nothing and stays, one that sends an overlong line, one a wrong command.
+    const QByteArray sent[] = {"", QByteArray(200, 'x'), "quit\n"};
+    std::vector<int> strays;
+    for (const QByteArray& bytes : sent) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL), bytes.size());
+        strays.push_back(fd);
+    }
+    SingleInstance second(dir.path());
+    EXPECT_EQ(second.claim(), SingleInstance::Role::handedOver) << second.error().toStdString();
+    EXPECT_EQ(first.activations, 1);
+    for (int fd : strays)
+        ::close(fd);
 }
 
 TEST(SingleInstanceTest, ARunningKibuThatDoesNotAnswerIsReportedNotHandedOver) {

@@ -1,33 +1,48 @@
 #include "platform/linux/chime_player.h"
 
-#include <QAudioDevice>
+#include "core/log.h"
+#include "platform/linux/chime_backend.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace kibu {
 
-ChimePlayer::ChimePlayer(QString resource) : resource_(std::move(resource)) {}
+ChimePlayer::ChimePlayer(QString resource, QStringList moduleDirs)
+    : resource_(std::move(resource)), moduleDirs_(std::move(moduleDirs)) {}
 
 ChimePlayer::~ChimePlayer() = default;
+
+QStringList ChimePlayer::defaultModuleDirs() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {QDir::cleanPath(program.filePath(QStringLiteral(KIBU_MODULE_DIR_FROM_PROGRAM))),
+            program.path()};
+}
 
 bool ChimePlayer::play() {
     if (!QFile::exists(resource_))
         return false;
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return false;
-    if (!effect_) {
-        effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(resource_.startsWith(QLatin1Char(':'))
-                               ? QUrl(QStringLiteral("qrc") + resource_)
-                               : QUrl::fromLocalFile(resource_));
+    if (!backend_ && !loadFailed_) {
+        QStringList errors;
+        for (const QString& dir : std::as_const(moduleDirs_)) {
+            // Never unloaded: the back-end's code must stay while the program runs.
+            QLibrary module(QDir(dir).filePath(QStringLiteral("kibu_chime")));
+            auto create = reinterpret_cast<CreateChimeBackend>(module.resolve(kCreateChimeBackend));
+            if (create) {
+                backend_.reset(create(resource_));
+                break;
+            }
+            errors << module.errorString();
+        }
+        if (!backend_) {
+            loadFailed_ = true; // said once; the chime stays silent from then on
+            logLine("ChimePlayer", QStringLiteral("no sound: the chime module could not be loaded (%1)")
+                                       .arg(errors.join(QStringLiteral("; "))));
+        }
     }
-    if (effect_->status() == QSoundEffect::Error)
-        return false;
-    // Playing before the file has loaded is queued by the effect itself.
-    effect_->play();
-    return true;
+    return backend_ && backend_->play();
 }
 
 } // namespace kibu

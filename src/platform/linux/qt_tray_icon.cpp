@@ -1,5 +1,7 @@
 #include "platform/linux/qt_tray_icon.h"
 
+#include "platform/linux/hidden_window_release.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCursor>
@@ -107,6 +109,7 @@ QtTrayIcon::QtTrayIcon()
     // Screen readers announce the menu by this name.
     menu_->setTitle(QStringLiteral("Kibu"));
     menu_->setAccessibleName(QStringLiteral("Kibu"));
+    new HiddenWindowRelease(*menu_);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(checkEntryFactory);
         return true;
@@ -218,6 +221,7 @@ void build(QMenu& menu, const TrayMenu& model, const std::function<void(const QS
             break;
         case TrayMenuItem::Type::submenu: {
             QMenu* sub = menu.addMenu(item.label);
+            new HiddenWindowRelease(*sub);
             sub->setAccessibleName(item.label);
             sub->setEnabled(!item.disabled);
             build(*sub, item.submenu, onClick);

@@ -1,5 +1,6 @@
 #include "platform/linux/qt_window_manager.h"
 
+#include "platform/linux/hidden_window_release.h"
 #include "platform/linux/layer_shell_card.h"
 
 #include <QAccessible>
@@ -53,6 +54,7 @@ QtWindowManager::QtWindowManager(QWidget& window)
     flags_ = Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint;
     window.setWindowFlags(flags_);
     window.installEventFilter(this);
+    new HiddenWindowRelease(window);
     if (LayerShellCard::available())
         layerCard_ = std::make_unique<LayerShellCard>(window);
 }

@@ -4,10 +4,20 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace kibu {
 namespace {
@@ -15,13 +25,49 @@ namespace {
 const QByteArray kShowCommand = "show\n";
 // The running Kibu's answer once it has shown itself.
 const QByteArray kShownAnswer = "shown\n";
+// One short command is all a launch sends; a longer line is dropped.
+constexpr qsizetype kMaxLine = 64;
 constexpr int kConnectTimeoutMs = 500;
 // A Kibu that takes longer than this to answer is stopped or hung.
 constexpr int kAnswerTimeoutMs = 3000;
 // A first launch may hold the lock a moment before it listens.
 constexpr int kHandOverAttempts = 10;
 
+// The socket's address, or false when the path does not fit one.
+bool toAddress(const QString& path, sockaddr_un& address) {
+    const QByteArray encoded = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (encoded.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    return true;
+}
+
+// Waits up to `timeoutMs` for `events` on `fd`; false on a timeout or an error.
+bool waitFor(int fd, short events, int timeoutMs) {
+    pollfd entry{fd, events, 0};
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const int left = std::max(0, int(timeoutMs - waited.elapsed()));
+        const int ready = ::poll(&entry, 1, left);
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
 } // namespace
+
+struct SingleInstance::Connection {
+    int fd = -1;
+    QByteArray line;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
 
 SingleInstance::SingleInstance(QString dir, QObject* parent)
     : QObject(parent)
@@ -31,7 +77,17 @@ SingleInstance::SingleInstance(QString dir, QObject* parent)
     lock_.setStaleLockTime(0); // a lock is stale only when its process is gone
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    for (auto& [fd, connection] : connections_) {
+        connection->notifier.reset();
+        ::close(fd);
+    }
+    listenerNotifier_.reset();
+    if (listener_ >= 0) {
+        ::close(listener_);
+        ::unlink(QFile::encodeName(socketPath_).constData());
+    }
+}
 
 QString SingleInstance::defaultDir() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -61,60 +117,130 @@ SingleInstance::Role SingleInstance::claim() {
                        : QStringLiteral("Kibu is already running but does not answer");
         return Role::failed;
     }
-    QLocalServer::removeServer(socketPath_); // left by a Kibu that died
-    server_ = std::make_unique<QLocalServer>();
-    // Only this user may connect.
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(socketPath_)) {
-        error_ = QStringLiteral("cannot listen on %1: %2").arg(socketPath_, server_->errorString());
-        return Role::failed;
+    return listen() ? Role::primary : Role::failed;
+}
+
+bool SingleInstance::listen() {
+    sockaddr_un address;
+    if (!toAddress(socketPath_, address)) {
+        error_ = QStringLiteral("cannot listen on %1: the path is too long").arg(socketPath_);
+        return false;
     }
-    connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::accept);
-    return Role::primary;
+    const QByteArray path = QFile::encodeName(socketPath_);
+    ::unlink(path.constData()); // left by a Kibu that died; the lock says none is running
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const bool listening = listener_ >= 0 &&
+                           ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                           // Only this user may connect (accept() checks the peer as well).
+                           ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 &&
+                           ::listen(listener_, 8) == 0;
+    if (!listening) {
+        error_ = QStringLiteral("cannot listen on %1: %2").arg(socketPath_, systemError());
+        if (listener_ >= 0)
+            ::close(listener_);
+        listener_ = -1;
+        return false;
+    }
+    listenerNotifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    connect(listenerNotifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::accept);
+    return true;
 }
 
 bool SingleInstance::handOver() {
+    sockaddr_un address;
+    if (!toAddress(socketPath_, address))
+        return false;
     for (int attempt = 0; attempt < kHandOverAttempts; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(kConnectTimeoutMs)) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        const int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        // A full backlog makes a non-blocking connect wait its turn.
+        if (connected == 0 || (errno == EAGAIN && waitFor(fd, POLLOUT, kConnectTimeoutMs) &&
+                               ::connect(fd, reinterpret_cast<sockaddr*>(&address),
+                                         sizeof address) == 0)) {
             // A stopped process still takes the connection and the bytes (the system does that
             // for it): only its answer tells that it is alive.
-            socket.write(kShowCommand);
+            QByteArray answer;
+            bool sent = ::send(fd, kShowCommand.constData(), size_t(kShowCommand.size()),
+                               MSG_NOSIGNAL) == kShowCommand.size();
             QElapsedTimer waited;
             waited.start();
-            while (!socket.canReadLine() && waited.elapsed() < kAnswerTimeoutMs &&
-                   socket.state() == QLocalSocket::ConnectedState)
-                socket.waitForReadyRead(int(kAnswerTimeoutMs - waited.elapsed()));
-            const bool shown = socket.canReadLine() && socket.readLine(64) == kShownAnswer;
-            socket.abort();
-            return shown;
+            while (sent && !answer.contains('\n') && answer.size() < kMaxLine &&
+                   waitFor(fd, POLLIN, int(kAnswerTimeoutMs - waited.elapsed()))) {
+                char buffer[kMaxLine];
+                const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+                if (got > 0)
+                    answer.append(buffer, got);
+                else if (got == 0 || (errno != EINTR && errno != EAGAIN))
+                    break;
+            }
+            ::close(fd);
+            return answer == kShownAnswer;
         }
+        ::close(fd);
         QThread::msleep(200);
     }
     return false;
 }
 
 void SingleInstance::accept() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // One short command is all a launch sends; anything else is dropped.
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > 64)
-                    socket->abort();
-                return;
-            }
-            const QByteArray line = socket->readLine(64);
-            if (line == kShowCommand) {
-                logLine("SingleInstance", QStringLiteral("another launch asked to show the window"));
-                if (onActivate_)
-                    onActivate_();
-                socket->write(kShownAnswer);
-            }
-            socket->disconnectFromServer();
-        });
+    for (;;) {
+        const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+            return; // nothing more waiting (EAGAIN), or a connection that went away meanwhile
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::getuid()) {
+            ::close(fd);
+            continue;
+        }
+        auto connection = std::make_unique<Connection>();
+        connection->fd = fd;
+        connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(connection->notifier.get(), &QSocketNotifier::activated, this,
+                [this, fd] { read(fd); });
+        connections_.emplace(fd, std::move(connection));
     }
+}
+
+void SingleInstance::read(int fd) {
+    const auto found = connections_.find(fd);
+    if (found == connections_.end())
+        return;
+    Connection& connection = *found->second;
+    char buffer[kMaxLine];
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    if (got <= 0)
+        return drop(fd);
+    connection.line.append(buffer, got);
+    const qsizetype end = connection.line.indexOf('\n');
+    if (end < 0) {
+        if (connection.line.size() > kMaxLine)
+            drop(fd);
+        return;
+    }
+    if (connection.line.left(end + 1) == kShowCommand) {
+        logLine("SingleInstance", QStringLiteral("another launch asked to show the window"));
+        if (onActivate_)
+            onActivate_();
+        ::send(fd, kShownAnswer.constData(), size_t(kShownAnswer.size()), MSG_NOSIGNAL);
+    }
+    drop(fd);
+}
+
+void SingleInstance::drop(int fd) {
+    const auto found = connections_.find(fd);
+    if (found == connections_.end())
+        return;
+    // Called from the notifier's own signal: it goes once that signal has returned.
+    QSocketNotifier* notifier = found->second->notifier.release();
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    connections_.erase(found);
+    ::close(fd);
 }
 
 } // namespace kibu

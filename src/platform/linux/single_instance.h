@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace kibu {
 
 // Keeps Kibu to one process per user. The first launch takes a lock and listens on a local
 // socket in the user's runtime folder; a later launch finds the lock taken, asks the running
 // Kibu to show itself and ends.
+//
+// The socket is a plain Unix stream socket watched by the event loop: one short line each way
+// needs no network module (and the memory that comes with it) in a process that idles all day.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -35,13 +40,20 @@ public:
     static QString defaultDir();
 
 private:
+    struct Connection;
+
+    bool listen();
     bool handOver();
     void accept();
+    void read(int fd);
+    void drop(int fd);
 
     QString dir_;
     QString socketPath_;
     QLockFile lock_;
-    std::unique_ptr<QLocalServer> server_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> listenerNotifier_;
+    std::map<int, std::unique_ptr<Connection>> connections_;
     std::function<void()> onActivate_;
     QString error_;
 };
