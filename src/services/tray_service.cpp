@@ -53,17 +53,22 @@ QCoro::Task<void> TrayService::init() {
     setIcon(trayFrame(TrayAnimation::base, 0));
     tray_.addListener(this);
     listening_ = true;
+    showTimer_ = settings_.load().showTimerInMenuBar;
     co_await refresh();
     timerSubscription_ = timer_.stream().listen([this](const TimerState&) { refresh(); });
     meetingSubscription_ = meeting_.stream().listen([this](const MeetingStatus&) { refresh(); });
-    settingsSubscription_ = settings_.changes().listen([this](const Settings&) { refresh(); });
+    // Kept from the settings' changes: the timer's refresh comes every second.
+    settingsSubscription_ = settings_.changes().listen([this](const Settings& settings) {
+        showTimer_ = settings.showTimerInMenuBar;
+        refresh();
+    });
 }
 
 QCoro::Task<void> TrayService::refresh() {
     const bool dnd = meeting_.status().doNotDisturb;
     const TimerState state = timer_.state();
     updateIcon(state);
-    const QString title = titleFor(state, dnd, settings_.load().showTimerInMenuBar);
+    const QString title = titleFor(state, dnd, showTimer_);
     if (title != lastTitle_) {
         lastTitle_ = title;
         tray_.setToolTip(title.isEmpty() ? QStringLiteral("Kibu")
@@ -175,10 +180,14 @@ void TrayService::updateIcon(const TimerState& state) {
     const int frames = trayInfo(anim).frames;
     if (frames <= 1)
         return;
+    // Named once here, not four times a second.
+    framePaths_.clear();
+    for (int n = 0; n < frames; ++n)
+        framePaths_.push_back(trayFrame(anim, n));
     frameCounter_ = 0;
-    iconTimer_ = timers_.periodic(trayFramePeriod(anim), [this, anim, frames] {
-        frameCounter_ = (frameCounter_ + 1) % frames;
-        setIcon(trayFrame(anim, frameCounter_));
+    iconTimer_ = timers_.periodic(trayFramePeriod(anim), [this] {
+        frameCounter_ = (frameCounter_ + 1) % int(framePaths_.size());
+        setIcon(framePaths_[std::size_t(frameCounter_)]);
     });
 }
 

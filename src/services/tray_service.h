@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <qcoro/qcorotask.h>
 
 namespace kibu {
@@ -72,6 +73,8 @@ private:
     std::unique_ptr<TimerHandle> iconTimer_;
     std::optional<TrayAnimation> currentAnimation_;
     int frameCounter_ = 0;
+    bool showTimer_ = true;
+    std::vector<QString> framePaths_;
     bool listening_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/linux/qt_tray_icon.h"
 
 #include "platform/linux/hidden_window_release.h"
+#include "platform/linux/tray_frame_icon.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -143,7 +144,7 @@ void QtTrayIcon::setIcon(const QString& assetPath) {
     // Each frame is decoded once: the animation sets a frame four times a second.
     auto cached = icons_.find(assetPath);
     if (cached == icons_.end())
-        cached = icons_.insert(assetPath, QIcon(QStringLiteral(":/") + assetPath));
+        cached = icons_.insert(assetPath, trayFrameIcon(QStringLiteral(":/") + assetPath));
     icon_->setIcon(*cached);
     if (!icon_->isVisible())
         icon_->show();
