@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -27,7 +26,6 @@ const QByteArray kShowCommand = "show\n";
 const QByteArray kShownAnswer = "shown\n";
 // One short command is all a launch sends; a longer line is dropped.
 constexpr qsizetype kMaxLine = 64;
-constexpr int kConnectTimeoutMs = 500;
 // A Kibu that takes longer than this to answer is stopped or hung.
 constexpr int kAnswerTimeoutMs = 3000;
 // A first launch may hold the lock a moment before it listens.
@@ -154,11 +152,9 @@ bool SingleInstance::handOver() {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0)
             return false;
-        const int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        // A full backlog makes a non-blocking connect wait its turn.
-        if (connected == 0 || (errno == EAGAIN && waitFor(fd, POLLOUT, kConnectTimeoutMs) &&
-                               ::connect(fd, reinterpret_cast<sockaddr*>(&address),
-                                         sizeof address) == 0)) {
+        // Refused while no Kibu listens yet, or put off (EAGAIN) while its backlog is full: the
+        // next attempt comes after a pause.
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
             // A stopped process still takes the connection and the bytes (the system does that
             // for it): only its answer tells that it is alive.
             QByteArray answer;
