@@ -16,7 +16,7 @@ BUILD_DIR=${KIBU_BUILD_DIR:-build}
 BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qcoro-qt6-dev
-  nlohmann-json3-dev zlib1g-dev libx11-dev libxss-dev libgl-dev
+  nlohmann-json3-dev zlib1g-dev libx11-dev libxss-dev libxcb-render0-dev libgl-dev
   libwayland-dev wayland-protocols plasma-wayland-protocols qt6-wayland-dev qt6-base-private-dev
   node:nodejs npm:npm fonts-noto-color-emoji
 )

@@ -2,10 +2,12 @@
 
 #include "platform/linux/hidden_window_release.h"
 #include "platform/linux/tray_frame_icon.h"
+#include "platform/linux/xembed_frame_painter.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
@@ -117,6 +119,8 @@ QtTrayIcon::QtTrayIcon()
     }();
     Q_UNUSED(factoryInstalled);
     icon_->setContextMenu(menu_.get());
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        frames_ = std::make_unique<XEmbedFramePainter>(*icon_);
     connect(icon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 const auto listeners = listeners_;
@@ -130,7 +134,8 @@ QtTrayIcon::QtTrayIcon()
 }
 
 QtTrayIcon::~QtTrayIcon() {
-    // The icon first: it still points at the menu.
+    // The icon first: it still points at the menu; the frame painter points at the icon.
+    frames_.reset();
     icon_.reset();
     menu_.reset();
 }
@@ -145,6 +150,8 @@ void QtTrayIcon::setIcon(const QString& assetPath) {
     auto cached = icons_.find(assetPath);
     if (cached == icons_.end())
         cached = icons_.insert(assetPath, trayFrameIcon(QStringLiteral(":/") + assetPath));
+    if (frames_ && icon_->isVisible() && frames_->show(assetPath, *cached))
+        return;
     icon_->setIcon(*cached);
     if (!icon_->isVisible())
         icon_->show();

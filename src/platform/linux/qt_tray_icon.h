@@ -14,6 +14,8 @@ class QSystemTrayIcon;
 
 namespace kibu {
 
+class XEmbedFramePainter;
+
 // The tray icon through QSystemTrayIcon; the menu model becomes a QMenu.
 class QtTrayIcon final : public QObject, public TrayIcon {
 public:
@@ -43,6 +45,8 @@ private:
 
     std::unique_ptr<QSystemTrayIcon> icon_;
     std::unique_ptr<QMenu> menu_;
+    // Frames straight onto an X11 tray icon's window; null on other platforms.
+    std::unique_ptr<XEmbedFramePainter> frames_;
     std::vector<TrayListener*> listeners_;
     QString iconPath_;
     QHash<QString, QIcon> icons_;
