@@ -52,15 +52,17 @@ inner() {
   }
   # Measures $1 for IDLE_SECONDS; with $2, counts the new versions of that file meanwhile.
   measure() {
-    local pid=$1 file=${2:-} t0 s0 p0 r0 t1 s1 p1 r1 writes=0 last now end
+    local pid=$1 file=${2:-} t0 s0 p0 r0 t1 s1 p1 r1 writes=0 end marker=$KIBU_BENCH_HOME/seen
     read -r t0 s0 p0 r0 < <(sample "$pid")
-    last=$( [[ -n $file ]] && stat -c '%i %Y.%y' "$file" 2>/dev/null || true)
+    [[ -n $file ]] && touch -r "$file" "$marker"
     end=$((SECONDS + IDLE_SECONDS))
     while ((SECONDS < end)); do
       sleep 0.1
-      if [[ -n $file ]]; then
-        now=$(stat -c '%i %Y.%y' "$file" 2>/dev/null || true)
-        [[ $now != "$last" ]] && writes=$((writes + 1)) last=$now
+      # A new version of the file is newer than the last one seen. Tested by the shell itself:
+      # a program started ten times a second would load the machine beside the one measured.
+      if [[ -n $file && $file -nt $marker ]]; then
+        writes=$((writes + 1))
+        touch -r "$file" "$marker"
       fi
     done
     read -r t1 s1 p1 r1 < <(sample "$pid")

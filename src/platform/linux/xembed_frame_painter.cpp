@@ -142,7 +142,7 @@ bool XEmbedFramePainter::show(const QString& key, const QIcon& frame) {
         }
         made = frames_.insert(key, drawn);
     }
-    xcb_connection_t* conn = connection();
+    xcb_connection_t* conn = connection_;
     const QSize pixels = size_ * widget->devicePixelRatio(); // as the frame was made
     const auto width = std::uint16_t(pixels.width());
     const auto height = std::uint16_t(pixels.height());
@@ -204,6 +204,7 @@ bool XEmbedFramePainter::prepare(QWidget& widget) {
         forgetWindow();
         windowId_ = id;
         xcb_connection_t* conn = connection();
+        connection_ = conn; // asking Qt for it costs more than drawing a frame
         if (!conn || !takesQtImages(conn, 32))
             return false;
         const auto geometryCookie = xcb_get_geometry(conn, xcb_window_t(id));

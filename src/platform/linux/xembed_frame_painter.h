@@ -13,6 +13,7 @@
 class QSystemTrayIcon;
 class QWidget;
 class QWindow;
+struct xcb_connection_t;
 
 namespace kibu {
 
@@ -63,6 +64,7 @@ private:
     enum class Mode { none, source, over };
     // The X window the frames were made for, and what drawing on it needs.
     quintptr windowId_ = 0;
+    xcb_connection_t* connection_ = nullptr;
     Mode mode_ = Mode::none;
     std::uint32_t windowPicture_ = 0;
     std::uint32_t argbFormat_ = 0;
