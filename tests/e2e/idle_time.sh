@@ -3,13 +3,8 @@
 # mouse, falls when the pointer moves, and grows again.
 set -euo pipefail
 
-session="$KIBU_SOURCE_DIR/../shared/tools/desktop-session"
-if [[ ! -x $session ]]; then
-  echo "SKIP: desktop-session not found at $session"
-  exit 77
-fi
-probe="$KIBU_BINARY_DIR/tests/kibu_idle_probe"
-[[ -x $probe ]] || { echo "FAIL: $probe is not built"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/probe.sh"
+probe_prepare idle
 
 # Runs inside the session: an X11 session, whatever the calling desktop is.
 inner() {
@@ -40,6 +35,5 @@ inner() {
   echo "PASS: the X server's idle time grows, falls on input and grows again"
 }
 export -f inner
-export probe
 
 "$session" run -- bash -c inner

@@ -4,13 +4,8 @@
 # itself, the picture stays the same.
 set -euo pipefail
 
-session="$KIBU_SOURCE_DIR/../shared/tools/desktop-session"
-if [[ ! -x $session ]]; then
-  echo "SKIP: desktop-session not found at $session"
-  exit 77
-fi
-probe="$KIBU_BINARY_DIR/tests/kibu_tray_frames_probe"
-[[ -x $probe ]] || { echo "FAIL: $probe is not built"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/probe.sh"
+probe_prepare tray_frames
 
 inner() {
   unset WAYLAND_DISPLAY
@@ -25,6 +20,5 @@ inner() {
   esac
 }
 export -f inner
-export probe
 
 "$session" run -- bash -c inner

@@ -26,6 +26,8 @@ namespace {
 
 // Qt's own tray icon window on X11.
 constexpr char kTrayWindowName[] = "QSystemTrayIconSys";
+// How long frames go through Qt before the window is looked for again when there was none.
+constexpr int kSearchAgainMs = 10'000;
 
 // An icon that draws whichever frame was shown last, so that a repaint by Qt draws what the
 // screen shows.
@@ -183,16 +185,24 @@ bool XEmbedFramePainter::upload(QWidget& widget, Frame& frame) {
 QWidget* XEmbedFramePainter::trayWindow() {
     if (widget_)
         return widget_;
+    // The search walks every widget of the program: with none found (a StatusNotifier tray), it
+    // is not repeated for each frame.
+    if (!nextSearch_.hasExpired())
+        return nullptr;
     // Only when there is exactly one: nothing tells which of two would be this icon's.
     QWidget* found = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() != QLatin1String(kTrayWindowName))
             continue;
-        if (found)
-            return nullptr;
+        if (found) {
+            found = nullptr;
+            break;
+        }
         found = widget;
     }
     widget_ = found;
+    if (!found)
+        nextSearch_.setRemainingTime(kSearchAgainMs);
     return found;
 }
 

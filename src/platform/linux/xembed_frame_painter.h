@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QIcon>
 #include <QObject>
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<Shown> shown_;
     QIcon live_;
     QPointer<QWidget> widget_;
+    QDeadlineTimer nextSearch_; // expired: look now
     QPointer<QWindow> watched_;
 
     // How frames reach the window: copied over it (a window with alpha), or drawn over the tray's

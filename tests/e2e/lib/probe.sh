@@ -1,0 +1,19 @@
+# Shared start of the end-to-end checks that drive a probe program (e2e/probes/NAME_probe.cpp)
+# in a desktop session:
+#
+#   source "$(dirname "${BASH_SOURCE[0]}")/lib/probe.sh"
+#   probe_prepare idle    # sets and exports $session and $probe; skips (77) without a session
+#   inner() { "$probe" ...; }
+#   export -f inner
+#   "$session" run -- bash -c inner
+
+probe_prepare() {
+  session="$KIBU_SOURCE_DIR/../shared/tools/desktop-session"
+  if [[ ! -x $session ]]; then
+    echo "SKIP: desktop-session not found at $session"
+    exit 77
+  fi
+  probe="$KIBU_BINARY_DIR/tests/kibu_$1_probe"
+  [[ -x $probe ]] || { echo "FAIL: $probe is not built"; exit 1; }
+  export probe
+}
