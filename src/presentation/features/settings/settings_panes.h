@@ -4,10 +4,8 @@
 #include "presentation/features/settings/model/settings_state.h"
 
 #include <QWidget>
-
-#include <qcoro/qcorotask.h>
-
 #include <functional>
+#include <qcoro/qcorotask.h>
 #include <vector>
 
 class QLabel;
@@ -25,7 +23,8 @@ using RunOperation = std::function<void(QCoro::Task<void> task, QString what)>;
 class SettingsPaneWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsPaneWidget(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit SettingsPaneWidget(QWidget* parent = nullptr)
+        : QWidget(parent) {}
     virtual void show(const SettingsLoaded& state) = 0;
 };
 
@@ -35,8 +34,5 @@ QString settingsPaneLabel(SettingsPane pane);
 // The pane's widget, showing state, calling the cubit's operations through run.
 SettingsPaneWidget* makeSettingsPane(SettingsPane pane, SettingsCubit& cubit,
                                      const SettingsLoaded& state, RunOperation run);
-
-// The subtitle of the launch-at-login row.
-QString launchAtLoginSubtitle(bool failed);
 
 } // namespace kibu

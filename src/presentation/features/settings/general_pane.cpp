@@ -1,0 +1,88 @@
+#include "presentation/features/settings/general_pane.h"
+
+#include "data/repositories/settings_repository.h"
+#include "presentation/common/grapheme_line_edit.h"
+#include "presentation/common/setting_row.h"
+#include "presentation/common/toggle_switch.h"
+#include "presentation/features/settings/model/settings_cubit.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kibu {
+
+using namespace settings_pane;
+
+GeneralPane::GeneralPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation run)
+    : cubit_(cubit)
+    , run_(std::move(run)) {
+    auto* column = paneColumn(this, QStringLiteral("General"),
+                              QStringLiteral("App behaviour and appearance."));
+    name_ = new GraphemeLineEdit(SettingsRepository::kUserNameMaxCharacters);
+    name_->setPlaceholderText(QStringLiteral("Kibu greets you by name"));
+    name_->setMaximumWidth(320);
+    name_->setText(s.settings.userName);
+    name_->setAccessibleName(QStringLiteral("Your name"));
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        run_(cubit_.setUserName(text), QStringLiteral("saving your name"));
+    });
+    addSection(column, QStringLiteral("Your name"), name_);
+    column->addSpacing(12);
+
+    launch_ =
+        toggleRow(QStringLiteral("Launch at login"), launchAtLoginSubtitle(false),
+                  s.settings.launchAtLogin, [this](bool on) {
+                      run_(cubit_.setLaunchAtLogin(on), QStringLiteral("changing launch at login"));
+                  });
+    tray_ = toggleRow(QStringLiteral("Show timer in system tray"),
+                      QStringLiteral("Show the countdown when you hover over the tray icon."),
+                      s.settings.showTimerInMenuBar, [this](bool on) {
+                          run_(cubit_.setShowTimerInMenuBar(on),
+                               QStringLiteral("saving the tray timer"));
+                      });
+    sounds_ = toggleRow(
+        QStringLiteral("Sounds"), QStringLiteral("Play a soft chime when a break starts."),
+        s.settings.soundsEnabled,
+        [this](bool on) { run_(cubit_.setSounds(on), QStringLiteral("saving sounds")); },
+        /*divider=*/false);
+    column->addWidget(launch_);
+    column->addWidget(tray_);
+    column->addWidget(sounds_);
+    appearance_ = new PillChoice<Appearance>(
+        {Appearance::light, Appearance::dark, Appearance::system}, s.settings.appearance,
+        [](const Appearance& a) {
+            switch (a) {
+            case Appearance::light:
+                return QStringLiteral("Light");
+            case Appearance::dark:
+                return QStringLiteral("Dark");
+            case Appearance::system:
+                break;
+            }
+            return QStringLiteral("System");
+        },
+        [this](const Appearance& a) {
+            run_(cubit_.setAppearance(a), QStringLiteral("saving the appearance"));
+        });
+    addSection(column, QStringLiteral("Appearance"), appearance_);
+    column->addStretch(1);
+    show(s);
+}
+
+void GeneralPane::show(const SettingsLoaded& s) {
+    // The name field keeps the text as typed; the stored form shows when the pane is made.
+    switchOf(launch_)->setChecked(s.settings.launchAtLogin);
+    const QString subtitle = launchAtLoginSubtitle(s.launchAtLoginFailed);
+    launch_->subtitleLabel()->setText(subtitle);
+    switchOf(launch_)->setAccessibleDescription(subtitle);
+    switchOf(tray_)->setChecked(s.settings.showTimerInMenuBar);
+    switchOf(sounds_)->setChecked(s.settings.soundsEnabled);
+    appearance_->setSelected(s.settings.appearance);
+}
+
+QString launchAtLoginSubtitle(bool failed) {
+    return failed ? QStringLiteral("Your system did not allow this change.")
+                  : QStringLiteral("Start Kibu when you log in.");
+}
+
+} // namespace kibu

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "presentation/features/settings/settings_pane_parts.h"
+#include "presentation/features/settings/settings_panes.h"
+
+namespace kibu {
+
+class GraphemeLineEdit;
+class SettingRow;
+
+// The name, launch at login, the tray timer, sounds and the appearance.
+class GeneralPane final : public SettingsPaneWidget {
+public:
+    GeneralPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation run);
+
+    void show(const SettingsLoaded& s) override;
+
+private:
+    SettingsCubit& cubit_;
+    RunOperation run_;
+    GraphemeLineEdit* name_;
+    SettingRow* launch_;
+    SettingRow* tray_;
+    SettingRow* sounds_;
+    PillChoice<Appearance>* appearance_;
+};
+
+// The subtitle of the launch-at-login row.
+QString launchAtLoginSubtitle(bool failed);
+
+} // namespace kibu

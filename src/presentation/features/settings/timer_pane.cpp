@@ -1,0 +1,106 @@
+#include "presentation/features/settings/timer_pane.h"
+
+#include "presentation/common/number_field.h"
+#include "presentation/common/setting_row.h"
+#include "presentation/common/toggle_switch.h"
+#include "presentation/features/settings/model/settings_cubit.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kibu {
+
+using namespace settings_pane;
+
+namespace {
+
+constexpr std::int64_t kCustomChip = 0; // the "Custom" chip among the focus lengths
+const std::vector<std::int64_t> kFocusPresets{25, 45, 50, 60};
+
+bool isFocusPreset(std::int64_t minutes) {
+    return std::find(kFocusPresets.begin(), kFocusPresets.end(), minutes) != kFocusPresets.end();
+}
+
+} // namespace
+
+TimerPane::TimerPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation run)
+    : cubit_(cubit)
+    , run_(std::move(run))
+    , custom_(!isFocusPreset(s.settings.workMinutes)) {
+    auto* column = paneColumn(this, QStringLiteral("Timer"),
+                              QStringLiteral("How long you focus before each stretch break."));
+    std::vector<std::int64_t> focusValues = kFocusPresets;
+    focusValues.push_back(kCustomChip);
+    focus_ = chips(
+        focusValues, s.settings.workMinutes,
+        [](const std::int64_t& v) {
+            return v == kCustomChip ? QStringLiteral("Custom") : minutesLabel(v);
+        },
+        [this](const std::int64_t& v) { chooseFocus(v); });
+    addSection(column, QStringLiteral("Focus length"), focus_);
+
+    customField_ = new NumberField(QStringLiteral("Custom (minutes)"), QStringLiteral("min"),
+                                   QStringLiteral("1 to 240"));
+    customField_->setRange(1, 240);
+    customField_->setFixedWidth(220);
+    customField_->setVisible(false);
+    connect(customField_->edit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        run_(cubit_.customWorkChanged(text), QStringLiteral("saving the focus length"));
+    });
+    column->addSpacing(12);
+    column->addWidget(customField_);
+
+    breakLength_ =
+        chips({2, 3, 5, 10}, s.settings.breakMinutes, minutesLabel, [this](const std::int64_t& v) {
+            run_(cubit_.setBreakMinutes(v), QStringLiteral("saving the break length"));
+        });
+    addSection(column, QStringLiteral("Break length"), breakLength_);
+    column->addSpacing(12);
+    headsUp_ = toggleRow(
+        QStringLiteral("1 minute heads-up"),
+        QStringLiteral("A gentle nudge before each break starts."), s.settings.headsUpEnabled,
+        [this](bool on) { run_(cubit_.setHeadsUp(on), QStringLiteral("saving the heads-up")); });
+    column->addWidget(headsUp_);
+    goal_ = chips(
+        {3, 4, 6, 8}, s.settings.dailyBreakGoal,
+        [](const std::int64_t& v) { return QString::number(v) + QStringLiteral(" breaks"); },
+        [this](const std::int64_t& v) {
+            run_(cubit_.setDailyBreakGoal(v), QStringLiteral("saving the daily goal"));
+        });
+    addSection(column, QStringLiteral("Daily break goal"), goal_);
+    column->addStretch(1);
+    show(s);
+}
+
+void TimerPane::show(const SettingsLoaded& s) {
+    const std::int64_t work = s.settings.workMinutes;
+    if (!isFocusPreset(work))
+        custom_ = true;
+    if (custom_ && !customField_->isVisible()) {
+        // The field reads its starting text only when it appears.
+        customField_->setText(isFocusPreset(work) ? QString() : QString::number(work));
+        customField_->setVisible(true);
+    } else if (!custom_) {
+        customField_->setVisible(false);
+    }
+    focus_->setSelected(custom_ ? kCustomChip : work);
+    customField_->setError(s.customWorkInvalid ? QStringLiteral("Enter 1 to 240") : QString());
+    breakLength_->setSelected(s.settings.breakMinutes);
+    switchOf(headsUp_)->setChecked(s.settings.headsUpEnabled);
+    goal_->setSelected(s.settings.dailyBreakGoal);
+}
+
+void TimerPane::chooseFocus(std::int64_t value) {
+    if (value == kCustomChip) {
+        custom_ = true;
+        show(cubit_.state());
+        customField_->edit()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    custom_ = false;
+    show(cubit_.state());
+    run_(cubit_.setWorkMinutes(value), QStringLiteral("saving the focus length"));
+}
+
+} // namespace kibu

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "presentation/features/settings/settings_pane_parts.h"
+#include "presentation/features/settings/settings_panes.h"
+
+namespace kibu {
+
+class NumberField;
+class SettingRow;
+
+// Focus length (preset chips or a custom field), break length, the heads-up and the daily goal.
+class TimerPane final : public SettingsPaneWidget {
+public:
+    TimerPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation run);
+
+    void show(const SettingsLoaded& s) override;
+
+    NumberField* customField() const { return customField_; }
+
+private:
+    void chooseFocus(std::int64_t value);
+
+    SettingsCubit& cubit_;
+    RunOperation run_;
+    bool custom_;
+    settings_pane::IntChoice* focus_;
+    NumberField* customField_;
+    settings_pane::IntChoice* breakLength_;
+    SettingRow* headsUp_;
+    settings_pane::IntChoice* goal_;
+};
+
+} // namespace kibu
