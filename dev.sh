@@ -17,7 +17,7 @@ BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qcoro-qt6-dev
   nlohmann-json3-dev zlib1g-dev libx11-dev libxss-dev libxcb-render0-dev libgl-dev
-  libwayland-dev wayland-protocols plasma-wayland-protocols qt6-wayland-dev qt6-base-private-dev
+  libwayland-dev wayland-protocols plasma-wayland-protocols qt6-wayland-dev qt6-wayland qt6-base-private-dev
   node:nodejs npm:npm fonts-noto-color-emoji
 )
 RUN_PACKAGES=(xvfb xauth)
@@ -67,17 +67,47 @@ install_node_modules() {
   cp package-lock.json "$stamp"
 }
 
+# ninja's progress: its own one-line display on a terminal; elsewhere a line at each tenth of the
+# work (a log keeps ten lines, not one for every file).
+run_ninja() {
+  if [[ -t 2 ]]; then
+    ninja -C "$BUILD_DIR" "$@" >&2
+    return
+  fi
+  ninja -C "$BUILD_DIR" "$@" 2>&1 | awk -F'[][/]' '
+    /^\[[0-9]+\/[0-9]+\]/ { t = int($2 * 10 / $3); if (t > last) { last = t; printf "kibu: %d %% built\n", t * 10 } next }
+    /^ninja: (Entering|no work)/ { next }
+    { print }' >&2
+}
+
+# Builds the given targets (all of them when none is named). One configuration serves `run` and
+# `test` alike, so that neither rebuilds what the other built; warnings are errors in it (the
+# supported compiler builds the project without any).
 build() {
-  local options=(-G Ninja)
-  [[ ${1:-} == strict ]] && options+=(-DKIBU_WERROR=ON)
-  if [[ ! -f $BUILD_DIR/build.ninja || ${1:-} == strict ]]; then
+  local what=$1
+  shift
+  local first=0
+  if [[ ! -f $BUILD_DIR/build.ninja ]] || ! grep -q '^KIBU_WERROR:BOOL=ON$' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null; then
+    [[ -f $BUILD_DIR/build.ninja ]] || first=1
     mkdir -p "$BUILD_DIR"
-    cmake -S . -B "$BUILD_DIR" "${options[@]}" >"$BUILD_DIR/configure.log" 2>&1 || {
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DKIBU_WERROR=ON >"$BUILD_DIR/configure.log" 2>&1 || {
       cat "$BUILD_DIR/configure.log" >&2
       exit 1
     }
   fi
-  cmake --build "$BUILD_DIR" -- --quiet | { grep -v "^ninja: no work to do" || true; }
+  # A dry run tells whether there is anything to do: a build with nothing to do says nothing.
+  local steps
+  steps=$(ninja -C "$BUILD_DIR" -n "$@" | grep -c '^\[' || true)
+  ((steps > 0)) || return 0
+  if ((first)); then
+    # Measured on two cores: about 14 minutes of one core for the program, 38 for everything.
+    local core_minutes=38
+    [[ $what == Kibu ]] && core_minutes=14
+    say "building $what (first build: about $(((core_minutes + $(nproc) - 1) / $(nproc))) minutes)"
+  else
+    say "building $what"
+  fi
+  run_ninja "$@"
 }
 
 # A second build folder with AddressSanitizer and UndefinedBehaviorSanitizer: the unit suites
@@ -118,7 +148,8 @@ case ${1:-} in
   run)
     install_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
     install_node_modules
-    build
+    # The program and the module it loads, not the test suites.
+    build Kibu kibu kibu_chime
     if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
       say "no graphical session found; starting Kibu on a virtual display (Xvfb)"
       exec xvfb-run -a "$BUILD_DIR/kibu"
@@ -128,7 +159,7 @@ case ${1:-} in
   test)
     install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     install_node_modules
-    build strict
+    build "Kibu and its tests"
     if [[ ${KIBU_SANITIZE_WHILE_TESTING:-} == 1 ]]; then
       # CI: the sanitizer build takes the CPU the end-to-end tests leave while they wait on
       # their one-minute periods; at a lower priority, so that it never slows them much.
@@ -144,7 +175,7 @@ case ${1:-} in
   package)
     install_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     install_node_modules
-    build
+    build "Kibu and its tests"
     (cd "$BUILD_DIR" && cpack -G DEB >cpack.log 2>&1) || { cat "$BUILD_DIR/cpack.log" >&2; exit 1; }
     ls "$BUILD_DIR"/kibu_*.deb
     ;;

@@ -14,17 +14,26 @@ session="$KIBU_SOURCE_DIR/../shared/tools/wayland-session"
 probe="$KIBU_BINARY_DIR/tests/kibu_idle_probe"
 [[ -x $probe ]] || { echo "FAIL: $probe is not built"; exit 1; }
 
-shots="$KIBU_BINARY_DIR/e2e_artifacts/wayland_session"
-rm -rf "$shots"
-mkdir -p "$shots"
-chmod 777 "$shots"
+# The session runs Kibu as a user of its own, who may not enter the folder the project is cloned
+# in (a home folder or a mktemp -d folder is its owner's alone): that user gets a copy of the
+# programs and writes under /tmp, and what it wrote is brought back into the build folder.
+artifacts="$KIBU_BINARY_DIR/e2e_artifacts/wayland_session"
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/.config/kibu" "$home/Documents"
+shots="$home/shots"
+trap 'cp -r "$shots/." "$artifacts/" 2>/dev/null || true; rm -rf "$home"' EXIT
+mkdir -p "$home/.config/kibu" "$home/Documents" "$shots" "$home/bin"
+cp "$KIBU_BINARY" "$probe" "$home/bin/"
+# The chime's module sits next to the program.
+[[ -f $KIBU_BINARY_DIR/kibu_chime.so ]] && cp "$KIBU_BINARY_DIR/kibu_chime.so" "$home/bin/"
+probe="$home/bin/$(basename "$probe")"
+KIBU_BINARY="$home/bin/$(basename "$KIBU_BINARY")"
 cat > "$home/.config/kibu/preferences.json" <<'JSON'
 {"work_minutes": 1, "break_minutes": 2, "onboarding_done": true, "pause_when_away": true}
 JSON
 chmod -R a+rwX "$home"
+chmod 755 "$home/bin"/*
 
 inner() {
   set -euo pipefail
@@ -73,7 +82,8 @@ print(w["x"], w["y"], w["width"], w["height"])')
       -colorspace gray -threshold 2% -format '%@' info: | tr 'x+' '  ')
     local w h x y
     read -r w h x y <<<"$card"
-    ((w >= 200 && h >= 100 && x + w >= aw - 1 && y <= 1 && w < aw / 2))
+    # Near the corner: the card keeps a small margin from the work area's edges.
+    ((w >= 200 && h >= 100 && x + w >= aw - 24 && x + w <= aw && y <= 24 && w < aw / 2))
   }
   waitfor 15 in_corner || fail "no heads-up card in the top-right corner of the first output (changed area: ${card:-none}, work area ${area})" || return 1
   echo "heads-up card (w h x y inside the work area ${area}): $card"
@@ -111,5 +121,5 @@ print(w["x"], w["y"], w["width"], w["height"])')
 export -f inner
 export KIBU_E2E_HOME="$home" KIBU_E2E_SHOTS="$shots" KIBU_E2E_PROBE="$probe" KIBU_BINARY
 
-cd "$KIBU_BINARY_DIR"
+cd "$home"
 "$session" run -- bash -c inner
