@@ -57,6 +57,9 @@ public:
     virtual QRectF bounds() const { return {}; }
     // Both on the work area of the screen under the pointer, else of the primary screen.
     virtual void center() {}
+    // A card in the top-right corner stands this far (logical pixels) from the work area's top
+    // and right edges, clear of the screen's edge and of panels.
+    static constexpr int kCornerMargin = 16;
     virtual void alignTopRight() {}
     // activate false: shown without taking the focus.
     virtual void show(bool /*activate*/) {}

@@ -22,7 +22,7 @@ inner() {
   xdotool mousemove --sync 300 300 click 1
   tray_menu_entry 1
   local started=$SECONDS
-  card_up() { window_at "1480 0 440 150" >/dev/null; }
+  card_up() { window_at "1464 16 440 150" >/dev/null; }
   waitfor 8 card_up || fail "no heads-up card" || return 1
   sleep 1.5
   local tree

@@ -38,13 +38,13 @@ inner() {
   xdotool mousemove --sync 300 300 click 1 # the focus goes to the desktop
   tray_menu_entry 1
   local card=""
-  card_up() { window_at "1480 0 440 150" >/dev/null; }
-  waitfor 8 card_up || fail "no heads-up card at the top right: $(for w in $(windows); do geometry "$w"; done)" || return 1
-  card=$(window_at "1480 0 440 150")
+  card_up() { window_at "1464 16 440 150" >/dev/null; }
+  waitfor 8 card_up || fail "no heads-up card 16 px from the top right corner: $(for w in $(windows); do geometry "$w"; done)" || return 1
+  card=$(window_at "1464 16 440 150")
   local active
   active=$(xdotool getactivewindow 2>/dev/null || echo none)
   [[ $active != "$card" ]] || fail "the heads-up card took the focus" || return 1
-  echo "heads-up card $card at 1480,0 440x150; active window: $active"
+  echo "heads-up card $card at 1464,16 440x150; active window: $active"
   shot 3-heads-up
 
   # About 60 s later: the break in full screen on the primary screen and a cover on the other.

@@ -2,11 +2,13 @@
 #include "presentation/common/pill_chip.h"
 #include "presentation/common/pixel_character/pixel_character.h"
 #include "presentation/common/segment_dots.h"
+#include "presentation/common/setting_row.h"
 #include "presentation/common/toggle_switch.h"
 #include "presentation/features/onboarding/model/onboarding_cubit.h"
 #include "presentation/features/onboarding/onboarding_page.h"
 #include "presentation/theme/app_theme.h"
 #include "ui/keys.h"
+#include "ui/pixels.h"
 #include "viewmodels/viewmodel_fixture.h"
 
 #include <QApplication>
@@ -51,6 +53,30 @@ protected:
             if (l->text() == text && l->isVisibleTo(root))
                 return true;
         return false;
+    }
+
+    // The texts of visible labels under root that their boxes cut: lower than their wrapped
+    // text needs, narrower than their one line, or reaching out of root.
+    static QStringList cutTexts(const QWidget* root) {
+        QStringList cut;
+        for (auto* l : root->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(root) || l->text().isEmpty())
+                continue;
+            const int needed =
+                l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+            const QRect box(l->mapTo(root, QPoint(0, 0)), l->size());
+            if (l->height() < needed || (!l->wordWrap() && l->width() < l->sizeHint().width()) ||
+                !root->rect().contains(box))
+                cut << l->text();
+        }
+        return cut;
+    }
+    // Whether the widget lies wholly inside the card, and the card inside what scrolls.
+    static bool reachable(const OnboardingView& v, const QWidget* w) {
+        const QWidget* card = v.card();
+        const QRect box(w->mapTo(card, QPoint(0, 0)), w->size());
+        return card->rect().contains(box) &&
+               card->parentWidget()->rect().contains(card->geometry());
     }
 
     int finished = 0;
@@ -152,6 +178,122 @@ TEST_F(OnboardingPageTest, TheRoutesStepOpensItsCard) {
     EXPECT_FALSE(showsText(view(*page).card(), QStringLiteral("Remind me every")));
 }
 
+// Every card at the window's own size, and the extras card also in a narrow window: each row
+// takes the height its wrapped texts need, so no text is cut, and every row can be scrolled to.
+TEST_F(OnboardingPageTest, CardsGiveTheirWrappedTextsTheirHeight) {
+    store({.userName = QStringLiteral("Ana")});
+    const struct {
+        int step;
+        bool water;
+        QSize window;
+    } cases[] = {
+        {0, false, {720, 560}}, {1, false, {720, 560}}, {2, false, {720, 560}},
+        {3, false, {720, 560}}, {3, true, {720, 560}},  {4, false, {720, 560}},
+        {3, false, {420, 560}}, {3, true, {420, 560}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << (c.water ? " water on " : " ")
+                                        << c.window.width() << "x" << c.window.height());
+        auto page = open(c.step);
+        page->resize(c.window);
+        OnboardingView& v = view(*page);
+        if (c.water)
+            page->cubit().waterEnabledChanged(true);
+        drainEvents();
+        EXPECT_EQ(cutTexts(v.card()), QStringList());
+        for (auto* b : v.card()->findChildren<QAbstractButton*>()) {
+            if (b->isVisibleTo(v.card())) {
+                EXPECT_TRUE(reachable(v, b)) << b->accessibleName().toStdString();
+            }
+        }
+    }
+}
+
+// The water row's line marks the end of its group: while water is on, the interval and goal
+// chips belong to the row and follow it without a line between.
+TEST_F(OnboardingPageTest, TheWaterRowsDividerShowsOnlyWhileWaterIsOff) {
+    auto page = open(3);
+    SettingRow* water = nullptr;
+    for (auto* row : view(*page).card()->findChildren<SettingRow*>())
+        if (row->titleLabel()->text() == QStringLiteral("Water reminders"))
+            water = row;
+    ASSERT_NE(water, nullptr);
+    EXPECT_TRUE(water->showsDivider());
+    page->cubit().waterEnabledChanged(true);
+    drainEvents();
+    EXPECT_FALSE(water->showsDivider());
+    page->cubit().waterEnabledChanged(false);
+    drainEvents();
+    EXPECT_TRUE(water->showsDivider());
+}
+
+// The three break modes side by side, equally high: each title on the card's first line and
+// its text right under it, whatever the length of the texts below.
+TEST_F(OnboardingPageTest, ModeCardsSetTheirTitlesOnOneLine) {
+    auto page = open(2);
+    const auto cards = view(*page).card()->findChildren<OptionCard*>();
+    ASSERT_EQ(cards.size(), 3);
+    auto top = [](const OptionCard* card, const QWidget* label) {
+        return label->mapTo(card, QPoint(0, 0)).y();
+    };
+    EXPECT_EQ(cards[0]->height(), cards[1]->height());
+    EXPECT_EQ(cards[1]->height(), cards[2]->height());
+    for (const OptionCard* card : cards) {
+        SCOPED_TRACE(card->titleLabel()->text().toStdString());
+        EXPECT_EQ(top(card, card->titleLabel()), top(cards[0], cards[0]->titleLabel()));
+        EXPECT_EQ(top(card, card->descriptionLabel()), top(cards[0], cards[0]->descriptionLabel()));
+        EXPECT_LE(top(card, card->titleLabel()), 16) << "the title starts the card";
+    }
+}
+
+// The first card has one control, the button that moves on, focused when the card comes.
+// Tab has nowhere else to go, yet it is the keyboard: the ring shows.
+TEST_F(OnboardingPageTest, TabOnTheFirstCardsOnlyControlShowsItsRing) {
+    auto page = open(0);
+    QPushButton* primary = view(*page).primaryButton();
+    ASSERT_EQ(focused(), primary);
+    auto edge = [&] {
+        const QImage image = picture(*primary);
+        return image.pixel(1, image.height() / 2);
+    };
+    EXPECT_FALSE(near(edge(), fixed_colors::onAccent, 40)) << "no ring before the keyboard";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), primary);
+    EXPECT_TRUE(near(edge(), fixed_colors::onAccent, 40)) << hex(edge());
+}
+
+// A pill button reached by the keyboard shows the ring on its outline and nothing inside it:
+// the style's own focus box would cover the label's ends (the 🎉 on the last card).
+TEST_F(OnboardingPageTest, AFocusedPillButtonHasNoBoxInside) {
+    store({.userName = QStringLiteral("Ana")});
+    for (const AppTheme& theme : {AppTheme::light(), AppTheme::dark()}) {
+        theme.install();
+        auto page = open(4);
+        QPushButton* primary = view(*page).primaryButton();
+        press(Qt::Key_Backtab, Qt::ShiftModifier); // to Back, and round to the button again
+        for (int i = 0; i < 4 && focused() != primary; ++i)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), primary);
+        ASSERT_TRUE(primary->property("keyboardFocus").toBool());
+        // The same button drawn with the ring but without the focus.
+        QPushButton unfocused(primary->text());
+        unfocused.setProperty("variant", QStringLiteral("filled"));
+        unfocused.setProperty("keyboardFocus", true);
+        unfocused.ensurePolished();
+        unfocused.resize(primary->size());
+        const QImage shown = picture(*primary);
+        const QImage ring = picture(unfocused);
+        ASSERT_EQ(shown.size(), ring.size());
+        // Between the round ends, where both are filled edge to edge.
+        int differing = 0;
+        const int end = shown.height() / 2;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = end; x < shown.width() - end; ++x)
+                differing += near(shown.pixel(x, y), ring.pixel(x, y), 8) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(OnboardingPageTest, RefusedLaunchAtLoginKeepsAllowAndSaysWhy) {
     auto page = open(3);
     gateway.refuse = true;
@@ -163,8 +305,9 @@ TEST_F(OnboardingPageTest, RefusedLaunchAtLoginKeepsAllowAndSaysWhy) {
     allow->click();
     drainEvents();
     EXPECT_EQ(allow->text(), QStringLiteral("Allow"));
-    EXPECT_TRUE(showsText(view(*page).card(),
-                          QStringLiteral("Your system did not allow this. You can try again in Settings.")));
+    EXPECT_TRUE(showsText(
+        view(*page).card(),
+        QStringLiteral("Your system did not allow this. You can try again in Settings.")));
     gateway.refuse = false;
     allow->click();
     drainEvents();

@@ -164,7 +164,11 @@ TEST(QtWindowManagerTest, CardsRefuseTheFocusAndFullScreenCoversTheScreen) {
     EXPECT_FALSE(wm.isLayerCard());
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::BypassWindowManagerHint));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window.geometry(), QRect(area.right() + 1 - 440, area.top(), 440, 150));
+    // Clear of the work area's top and right edges.
+    const int margin = WindowManager::kCornerMargin;
+    EXPECT_GT(margin, 0);
+    EXPECT_EQ(window.geometry(),
+              QRect(area.right() + 1 - margin - 440, area.top() + margin, 440, 150));
 
     wm.setResizable(true);
     wm.setFullScreen(true);

@@ -57,6 +57,7 @@ QPushButton {
     font-family: "DMSans"; font-size: 14px; font-weight: 700;
     min-height: 42px; padding: 0px 20px; border-radius: 22px;
     background-color: @surface; color: @text; border: 1px solid @border;
+    outline: none; /* the keyboard ring below marks focus; the style's box would cover the label */
 }
 QPushButton:hover { background-color: @hover; }
 QPushButton:pressed { background-color: @press; }

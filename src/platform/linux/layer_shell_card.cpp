@@ -1,6 +1,7 @@
 #include "platform/linux/layer_shell_card.h"
 
 #include "core/log.h"
+#include "platform/window_manager.h"
 
 #include <QExposeEvent>
 #include <QGuiApplication>
@@ -112,6 +113,8 @@ bool LayerShellCard::show() {
     zwlr_layer_surface_v1_add_listener(surface_, &kListener, this);
     zwlr_layer_surface_v1_set_anchor(surface_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP |
                                                    ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+    zwlr_layer_surface_v1_set_margin(surface_, WindowManager::kCornerMargin,
+                                     WindowManager::kCornerMargin, 0, 0);
     zwlr_layer_surface_v1_set_size(surface_, static_cast<uint32_t>(window_->width()),
                                    static_cast<uint32_t>(window_->height()));
     // Zero: kept clear of panels, and nothing else is moved for it.
@@ -161,6 +164,8 @@ bool LayerShellCard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && surface_) {
         if (event->type() == QEvent::Resize) {
             const QSize size = static_cast<QResizeEvent*>(event)->size();
+            zwlr_layer_surface_v1_set_margin(surface_, WindowManager::kCornerMargin,
+                                             WindowManager::kCornerMargin, 0, 0);
             zwlr_layer_surface_v1_set_size(surface_, static_cast<uint32_t>(size.width()),
                                            static_cast<uint32_t>(size.height()));
         } else if (event->type() == QEvent::Hide) {

@@ -193,7 +193,8 @@ void QtWindowManager::center() {
 
 void QtWindowManager::alignTopRight() {
     const QRect area = workArea();
-    window_->move(area.x() + area.width() - window_->width(), area.y());
+    window_->move(area.x() + area.width() - window_->width() - kCornerMargin,
+                  area.y() + kCornerMargin);
     topRight_ = true;
 }
 

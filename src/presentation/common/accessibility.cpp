@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 
@@ -120,15 +121,26 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        const auto type = event->type();
+        if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QAbstractSlider*>(widget))
             return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool keyboard = event->type() == QEvent::FocusIn &&
-                              (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                               reason == Qt::ShortcutFocusReason);
+        bool keyboard = false;
+        if (type == QEvent::KeyPress) {
+            // Tab on the only control of a window keeps the focus where it is, so no focus
+            // event comes; the user is on the keyboard all the same and looks for the ring.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key != Qt::Key_Tab && key != Qt::Key_Backtab) || !widget->hasFocus())
+                return false;
+            keyboard = true;
+        } else {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            keyboard = type == QEvent::FocusIn &&
+                       (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                        reason == Qt::ShortcutFocusReason);
+        }
         if (widget->property("keyboardFocus").toBool() != keyboard) {
             widget->setProperty("keyboardFocus", keyboard);
             widget->style()->unpolish(widget);

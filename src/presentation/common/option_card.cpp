@@ -32,8 +32,13 @@ OptionCard::OptionCard(const QString& title, const QString& description, bool se
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleRole(this, QAccessible::Button);
     setAttribute(Qt::WA_Hover);
-    description_->setWordWrap(true);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Both texts wrap in a narrow card, which then grows to hold them (height for width);
+    // wrapping marks the labels' size policies for that, so it comes after setting one.
+    title_->setWordWrap(true);
+    description_->setWordWrap(true);
+    title_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 14, 18, 16);
@@ -52,6 +57,9 @@ OptionCard::OptionCard(const QString& title, const QString& description, bool se
             titleLine->addWidget(badge_, 0, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
+    // A card stretched to its neighbours' height keeps its texts at the top, so that titles
+    // side by side stand on one line.
+    column->addStretch(1);
     applyColors();
 }
 

@@ -18,6 +18,8 @@ SettingRow::SettingRow(const QString& title, const QString& subtitle, QWidget* t
     , subtitle_(makeLabel(subtitle, TextStyle::caption(), /*muted=*/true))
     , trailing_(trailing)
     , showDivider_(showDivider) {
+    // Both texts wrap in a narrow column; the row then grows to hold them (height for width).
+    title_->setWordWrap(true);
     subtitle_->setWordWrap(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 12, 0, 13);
@@ -46,6 +48,13 @@ SettingRow* SettingRow::toggle(const QString& title, const QString& subtitle, bo
             onChanged(on);
     });
     return new SettingRow(title, subtitle, toggle, showDivider, parent);
+}
+
+void SettingRow::setShowDivider(bool show) {
+    if (show == showDivider_)
+        return;
+    showDivider_ = show;
+    update();
 }
 
 void SettingRow::paintEvent(QPaintEvent*) {

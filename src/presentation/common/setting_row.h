@@ -27,6 +27,7 @@ public:
     QLabel* subtitleLabel() const { return subtitle_; }
     QWidget* trailing() const { return trailing_; }
     bool showsDivider() const { return showDivider_; }
+    void setShowDivider(bool show);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -132,7 +132,11 @@ void HeadsUpPage::scheduleNext() {
 }
 
 void HeadsUpPage::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), qcolor(paletteOf(this).surface));
+    // The card's outline sets it apart from whatever window lies under it.
+    const AppPalette p = paletteOf(this);
+    QPainter painter(this);
+    painter.fillRect(rect(), qcolor(p.border));
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), qcolor(p.surface));
 }
 
 } // namespace kibu

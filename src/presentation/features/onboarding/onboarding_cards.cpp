@@ -65,9 +65,13 @@ QLabel* boldLine(const QString& text) {
     return label;
 }
 
-QString minutesLabel(const std::int64_t& v) { return QString::number(v) + QStringLiteral(" min"); }
+QString minutesLabel(const std::int64_t& v) {
+    return QString::number(v) + QStringLiteral(" min");
+}
 
-ToggleSwitch* switchOf(SettingRow* row) { return static_cast<ToggleSwitch*>(row->trailing()); }
+ToggleSwitch* switchOf(SettingRow* row) {
+    return static_cast<ToggleSwitch*>(row->trailing());
+}
 
 SettingRow* toggleRow(const QString& title, const QString& subtitle, bool value,
                       std::function<void(bool)> onChanged) {
@@ -276,8 +280,7 @@ public:
         button_ = new QPushButton;
         button_->setMinimumHeight(40);
         button_->setAutoDefault(true);
-        connect(button_, &QPushButton::clicked, this,
-                [this, onChange] { onChange(!allowed_); });
+        connect(button_, &QPushButton::clicked, this, [this, onChange] { onChange(!allowed_); });
         row->addWidget(button_, 0, Qt::AlignVCenter);
     }
     void show(bool allowed, bool failed) {
@@ -320,17 +323,19 @@ public:
         addTitle(column, QStringLiteral("Water and smart pause"),
                  QStringLiteral("Both are optional. Change them anytime in Settings."));
         column->addSpacing(10);
-        water_ = toggleRow(QStringLiteral("Water reminders"),
-                           QStringLiteral("I'll ask now and then how much you've had and keep a tally."),
-                           input.waterEnabled, [this](bool on) { cubit_.waterEnabledChanged(on); });
+        water_ =
+            toggleRow(QStringLiteral("Water reminders"),
+                      QStringLiteral("I'll ask now and then how much you've had and keep a tally."),
+                      input.waterEnabled, [this](bool on) { cubit_.waterEnabledChanged(on); });
         column->addWidget(water_);
         waterChoices_ = new QWidget;
         auto* choices = new QVBoxLayout(waterChoices_);
         choices->setContentsMargins(0, 6, 0, 10);
         choices->setSpacing(8);
         choices->addWidget(boldLine(QStringLiteral("Remind me every")));
-        interval_ = new IntChoice({20, 30, 45, 60}, input.waterIntervalMinutes, minutesLabel,
-                                  [this](const std::int64_t& v) { cubit_.waterIntervalChanged(v); });
+        interval_ =
+            new IntChoice({20, 30, 45, 60}, input.waterIntervalMinutes, minutesLabel,
+                          [this](const std::int64_t& v) { cubit_.waterIntervalChanged(v); });
         interval_->setAccessibleName(QStringLiteral("Remind me every"));
         choices->addWidget(centred(interval_));
         choices->addSpacing(4);
@@ -342,15 +347,17 @@ public:
         goal_->setAccessibleName(QStringLiteral("Daily goal"));
         choices->addWidget(centred(goal_));
         column->addWidget(waterChoices_);
-        away_ = toggleRow(QStringLiteral("Pause when I'm away"),
-                          QStringLiteral("Stop the timer when there is no keyboard or mouse."),
-                          input.pauseWhenAway, [this](bool on) { cubit_.pauseWhenAwayChanged(on); });
+        away_ =
+            toggleRow(QStringLiteral("Pause when I'm away"),
+                      QStringLiteral("Stop the timer when there is no keyboard or mouse."),
+                      input.pauseWhenAway, [this](bool on) { cubit_.pauseWhenAwayChanged(on); });
         calls_ = toggleRow(QStringLiteral("Hold breaks during calls"),
                            QStringLiteral("No stretch breaks while your camera or mic is on."),
                            input.holdDuringCalls,
                            [this](bool on) { cubit_.holdDuringCallsChanged(on); });
-        headsUp_ = toggleRow(QStringLiteral("Heads-up"), QStringLiteral("A short warning before each break."),
-                             input.headsUp, [this](bool on) { cubit_.headsUpChanged(on); });
+        headsUp_ = toggleRow(QStringLiteral("Heads-up"),
+                             QStringLiteral("A short warning before each break."), input.headsUp,
+                             [this](bool on) { cubit_.headsUpChanged(on); });
         allow_ = new AllowRow([this, run](bool on) { run(cubit_.launchAtLoginChanged(on)); });
         column->addWidget(away_);
         column->addWidget(calls_);
@@ -362,6 +369,8 @@ public:
         character_->setAnimation(input.waterEnabled ? SpriteAnimation::water
                                                     : SpriteAnimation::typing);
         switchOf(water_)->setChecked(input.waterEnabled);
+        // The interval and goal chips follow the row while water is on: no line between them.
+        water_->setShowDivider(!input.waterEnabled);
         waterChoices_->setVisible(input.waterEnabled);
         interval_->setSelected(input.waterIntervalMinutes);
         goal_->setSelected(input.waterGoalMl);

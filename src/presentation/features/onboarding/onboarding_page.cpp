@@ -7,11 +7,13 @@
 #include "presentation/theme/text_style.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kibu {
 namespace {
@@ -23,6 +25,74 @@ QString buttonText(const QString& text) {
 }
 
 } // namespace
+
+// The step's card in the scrolled area: centred, as wide as the room allows up to the card's
+// own maximum, and as high as its wrapped texts need at that width. A box layout cannot do
+// this: it asks a card with a maximum width for its height at the full width, which is too
+// little, and the card's rows are then squeezed.
+class OnboardingView::CardHolder final : public QWidget {
+public:
+    CardHolder() {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    void setCard(QWidget* card) {
+        card_ = card;
+        if (card_) {
+            card_->setParent(this);
+            card_->show();
+        }
+        updateGeometry();
+        place();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        return card_ ? cardHeight(cardWidth(width)) : 0;
+    }
+    QSize sizeHint() const override {
+        if (!card_)
+            return {};
+        const int width = cardWidth(card_->sizeHint().width());
+        return {width, cardHeight(width)};
+    }
+    QSize minimumSizeHint() const override {
+        return card_ ? QSize(card_->minimumSizeHint().width(), 0) : QSize();
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        // A card that shows or hides rows asks for a new layout here: its height changed.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            place();
+        }
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    int cardWidth(int room) const {
+        return std::max(std::min(room, card_->maximumWidth()), card_->minimumSizeHint().width());
+    }
+    int cardHeight(int width) const {
+        const int wanted =
+            card_->hasHeightForWidth() ? card_->heightForWidth(width) : card_->sizeHint().height();
+        return std::max(wanted, card_->minimumSizeHint().height());
+    }
+    void place() {
+        if (!card_)
+            return;
+        const int width = cardWidth(this->width());
+        const int height = cardHeight(width);
+        card_->setGeometry((this->width() - width) / 2, std::max(0, (this->height() - height) / 2),
+                           width, height);
+    }
+
+    QWidget* card_ = nullptr;
+};
 
 QString OnboardingView::primaryLabel(const OnboardingInput& input) {
     switch (input.step) {
@@ -51,10 +121,8 @@ OnboardingView::OnboardingView(OnboardingCubit& cubit, std::function<void()> onF
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
-    auto* holder = new QWidget;
-    cardHolder_ = new QVBoxLayout(holder);
-    cardHolder_->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(holder);
+    cardHolder_ = new CardHolder;
+    scroll->setWidget(cardHolder_);
     column->addWidget(scroll, 1);
 
     error_ = makeLabel(QString(), TextStyle::body());
@@ -102,8 +170,8 @@ void OnboardingView::primary() {
 }
 
 void OnboardingView::showError(const QString& error) {
-    error_->setText(QStringLiteral("Kibu could not save your choices: %1. Please try again.")
-                        .arg(error));
+    error_->setText(
+        QStringLiteral("Kibu could not save your choices: %1. Please try again.").arg(error));
     error_->setAccessibleName(error_->text());
     error_->setVisible(true);
     QAccessibleEvent alert(error_, QAccessible::Alert);
@@ -128,16 +196,16 @@ void OnboardingView::follow() {
     }
     if (s->step != cardStep_) {
         if (card_) {
-            cardHolder_->removeWidget(card_);
-            card_->deleteLater();
             card_->hide();
+            card_->deleteLater();
         }
         card_ = makeOnboardingCard(s->step, cubit_, *s, [this](QCoro::Task<void> task) {
-            runReported(std::move(task), "OnboardingView", QStringLiteral("changing launch at login"),
-                        this, [this](const QString& error) { showError(error); });
+            runReported(std::move(task), "OnboardingView",
+                        QStringLiteral("changing launch at login"), this,
+                        [this](const QString& error) { showError(error); });
         });
         cardStep_ = s->step;
-        cardHolder_->addWidget(card_, 1, Qt::AlignCenter);
+        cardHolder_->setCard(card_);
         // The card goes first in the keyboard order, then Back, then the primary button.
         setTabOrder(card_, back_);
         setTabOrder(back_, primary_);
@@ -151,7 +219,8 @@ void OnboardingView::follow() {
         card_->show(*s);
     }
     dots_->set(kOnboardingSteps, s->step);
-    dots_->setAccessibleName(QStringLiteral("Step %1 of %2").arg(s->step + 1).arg(kOnboardingSteps));
+    dots_->setAccessibleName(
+        QStringLiteral("Step %1 of %2").arg(s->step + 1).arg(kOnboardingSteps));
     back_->setVisible(s->step > 0);
     primary_->setEnabled(s->canContinue());
     primaryText_ = primaryLabel(*s);

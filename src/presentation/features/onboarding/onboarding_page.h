@@ -4,16 +4,13 @@
 #include "presentation/features/onboarding/model/onboarding_state.h"
 
 #include <QWidget>
-
-#include <qcoro/qcorotask.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace kibu {
 
@@ -24,7 +21,8 @@ class SegmentDots;
 class OnboardingCard : public QWidget {
     Q_OBJECT
 public:
-    explicit OnboardingCard(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit OnboardingCard(QWidget* parent = nullptr)
+        : QWidget(parent) {}
     virtual void show(const OnboardingInput& input) = 0;
     // The control that takes keyboard focus when the card appears.
     virtual QWidget* firstFocus() const { return nullptr; }
@@ -50,13 +48,15 @@ public:
     static QString primaryLabel(const OnboardingInput& input);
 
 private:
+    class CardHolder;
+
     void follow();
     void primary();
     void showError(const QString& error);
 
     OnboardingCubit& cubit_;
     std::function<void()> onFinished_;
-    QVBoxLayout* cardHolder_;
+    CardHolder* cardHolder_;
     OnboardingCard* card_ = nullptr;
     int cardStep_ = -1;
     SegmentDots* dots_;
