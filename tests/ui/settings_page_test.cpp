@@ -146,6 +146,61 @@ TEST_F(SettingsPageTest, CustomFocusLength) {
     EXPECT_TRUE(chip(*page, QStringLiteral("45 min"))->isSelected());
 }
 
+// Leaving a custom length for a preset chip: the pane shows the stored preset, whether the
+// custom length was stored before the window opened or typed into it.
+TEST_F(SettingsPageTest, APresetChipAfterACustomLengthShowsThePreset) {
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed 37" : "37 stored");
+        store({.workMinutes = typed ? 50 : 37});
+        auto page = open();
+        if (typed) {
+            chip(*page, QStringLiteral("Custom"))->click();
+            settle();
+            type(field(*page)->edit(), QStringLiteral("37"));
+            settle();
+        }
+        ASSERT_EQ(settings.load().workMinutes, 37);
+        ASSERT_TRUE(chip(*page, QStringLiteral("Custom"))->isSelected());
+
+        chip(*page, QStringLiteral("45 min"))->click();
+        settle();
+        EXPECT_EQ(settings.load().workMinutes, 45);
+        EXPECT_TRUE(chip(*page, QStringLiteral("45 min"))->isSelected());
+        EXPECT_FALSE(chip(*page, QStringLiteral("Custom"))->isSelected());
+        EXPECT_TRUE(field(*page)->isHidden());
+        QAccessibleInterface* custom =
+            QAccessible::queryAccessibleInterface(chip(*page, QStringLiteral("Custom")));
+        QAccessibleInterface* preset =
+            QAccessible::queryAccessibleInterface(chip(*page, QStringLiteral("45 min")));
+        ASSERT_TRUE(custom && preset);
+        EXPECT_FALSE(custom->state().checked);
+        EXPECT_TRUE(preset->state().checked);
+
+        // Choosing "Custom" again starts the field empty: 45 is a preset.
+        chip(*page, QStringLiteral("Custom"))->click();
+        settle();
+        ASSERT_FALSE(field(*page)->isHidden());
+        EXPECT_EQ(field(*page)->text(), QString());
+        EXPECT_EQ(settings.load().workMinutes, 45);
+    }
+}
+
+// A custom length stored elsewhere opens the field; typing a preset into it keeps custom mode.
+TEST_F(SettingsPageTest, TypingAPresetIntoAFieldOpenedByAStoredLengthKeepsCustomMode) {
+    store({.workMinutes = 50});
+    auto page = open();
+    store({.workMinutes = 37});
+    settle();
+    ASSERT_FALSE(field(*page)->isHidden());
+    ASSERT_EQ(field(*page)->text(), QStringLiteral("37"));
+    field(*page)->edit()->selectAll();
+    type(field(*page)->edit(), QStringLiteral("25"));
+    settle();
+    EXPECT_EQ(settings.load().workMinutes, 25);
+    EXPECT_TRUE(chip(*page, QStringLiteral("Custom"))->isSelected());
+    EXPECT_FALSE(field(*page)->isHidden());
+}
+
 TEST_F(SettingsPageTest, BreakModePaneShowsWhatEachModeNeeds) {
     for (int i = 0; i < 3; ++i) {
         const auto start = LocalDateTime::of(QDate(2025, 3, 7), 8, i * 10);
@@ -163,7 +218,8 @@ TEST_F(SettingsPageTest, BreakModePaneShowsWhatEachModeNeeds) {
                 return true;
         return false;
     };
-    EXPECT_TRUE(shows(QStringLiteral("You skipped your last 3 breaks. Would Medium mode suit you better?")));
+    EXPECT_TRUE(shows(
+        QStringLiteral("You skipped your last 3 breaks. Would Medium mode suit you better?")));
     EXPECT_TRUE(shows(QStringLiteral("Emergency skips per day")));
     EXPECT_FALSE(pane->findChild<ValueSlider*>()->isVisibleTo(pane));
 
@@ -175,7 +231,8 @@ TEST_F(SettingsPageTest, BreakModePaneShowsWhatEachModeNeeds) {
     accept->click();
     settle();
     EXPECT_EQ(settings.load().breakMode, BreakMode::medium);
-    EXPECT_FALSE(shows(QStringLiteral("You skipped your last 3 breaks. Would Medium mode suit you better?")));
+    EXPECT_FALSE(shows(
+        QStringLiteral("You skipped your last 3 breaks. Would Medium mode suit you better?")));
     EXPECT_TRUE(pane->findChild<ValueSlider*>()->isVisibleTo(pane));
     EXPECT_TRUE(shows(QStringLiteral("Skip unlocks after 60% of the break")));
     EXPECT_FALSE(shows(QStringLiteral("Emergency skips per day")));
@@ -219,7 +276,8 @@ TEST_F(SettingsPageTest, RefusedLaunchAtLoginReadsAsTheSystemsRefusal) {
     launch->click();
     settle();
     EXPECT_FALSE(launch->isChecked());
-    EXPECT_EQ(launch->accessibleDescription(), QStringLiteral("Your system did not allow this change."));
+    EXPECT_EQ(launch->accessibleDescription(),
+              QStringLiteral("Your system did not allow this change."));
     toggle(*page, QStringLiteral("Sounds"))->click();
     settle();
     EXPECT_EQ(launch->accessibleDescription(), QStringLiteral("Start Kibu when you log in."));
@@ -234,7 +292,8 @@ TEST_F(SettingsPageTest, AFailedSaveIsShownAndLoggedAndTheWindowGoesOn) {
     QLabel* error = page->view()->errorLabel();
     EXPECT_TRUE(error->isVisible());
     EXPECT_EQ(error->text(), QStringLiteral("Kibu could not finish saving sounds: disk full"));
-    EXPECT_TRUE(log.lines().contains(QStringLiteral("SettingsView: saving sounds failed: disk full")));
+    EXPECT_TRUE(
+        log.lines().contains(QStringLiteral("SettingsView: saving sounds failed: disk full")));
     EXPECT_FALSE(toggle(*page, QStringLiteral("Sounds"))->isChecked());
 
     toggle(*page, QStringLiteral("Sounds"))->click();

@@ -27,7 +27,7 @@ bool isFocusPreset(std::int64_t minutes) {
 TimerPane::TimerPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation run)
     : cubit_(cubit)
     , run_(std::move(run))
-    , custom_(!isFocusPreset(s.settings.workMinutes)) {
+    , customChosen_(!isFocusPreset(s.settings.workMinutes)) {
     auto* column = paneColumn(this, QStringLiteral("Timer"),
                               QStringLiteral("How long you focus before each stretch break."));
     std::vector<std::int64_t> focusValues = kFocusPresets;
@@ -46,6 +46,8 @@ TimerPane::TimerPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation
     customField_->setFixedWidth(220);
     customField_->setVisible(false);
     connect(customField_->edit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        // Typing here is choosing custom mode, even in a field that a stored length opened.
+        customChosen_ = true;
         run_(cubit_.customWorkChanged(text), QStringLiteral("saving the focus length"));
     });
     column->addSpacing(12);
@@ -75,16 +77,17 @@ TimerPane::TimerPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation
 
 void TimerPane::show(const SettingsLoaded& s) {
     const std::int64_t work = s.settings.workMinutes;
-    if (!isFocusPreset(work))
-        custom_ = true;
-    if (custom_ && !customField_->isVisible()) {
+    // Worked out afresh from each state, never latched: a state from before a preset's save
+    // must not keep custom mode on once the preset is stored.
+    const bool custom = customChosen_ || !isFocusPreset(work);
+    if (custom && customField_->isHidden()) {
         // The field reads its starting text only when it appears.
         customField_->setText(isFocusPreset(work) ? QString() : QString::number(work));
         customField_->setVisible(true);
-    } else if (!custom_) {
+    } else if (!custom) {
         customField_->setVisible(false);
     }
-    focus_->setSelected(custom_ ? kCustomChip : work);
+    focus_->setSelected(custom ? kCustomChip : work);
     customField_->setError(s.customWorkInvalid ? QStringLiteral("Enter 1 to 240") : QString());
     breakLength_->setSelected(s.settings.breakMinutes);
     switchOf(headsUp_)->setChecked(s.settings.headsUpEnabled);
@@ -93,12 +96,12 @@ void TimerPane::show(const SettingsLoaded& s) {
 
 void TimerPane::chooseFocus(std::int64_t value) {
     if (value == kCustomChip) {
-        custom_ = true;
+        customChosen_ = true;
         show(cubit_.state());
         customField_->edit()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    custom_ = false;
+    customChosen_ = false;
     show(cubit_.state());
     run_(cubit_.setWorkMinutes(value), QStringLiteral("saving the focus length"));
 }

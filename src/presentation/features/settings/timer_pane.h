@@ -22,7 +22,9 @@ private:
 
     SettingsCubit& cubit_;
     RunOperation run_;
-    bool custom_;
+    // Custom mode as chosen in this pane (or opened on a stored custom length); a stored
+    // length that is no preset turns it on as well.
+    bool customChosen_;
     settings_pane::IntChoice* focus_;
     NumberField* customField_;
     settings_pane::IntChoice* breakLength_;
