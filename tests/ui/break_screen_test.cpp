@@ -12,6 +12,7 @@
 #include "support/events.h"
 #include "support/fake_clock.h"
 #include "support/fake_timer_source.h"
+#include "ui/plain_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -152,10 +153,10 @@ TEST_F(BreakScreenTest, TabFromThePageReachesSnoozeInsideTheMagnifier) {
         sendKey(target, QEvent::KeyRelease, Qt::Key_Tab);
         drain();
     }
-    ASSERT_TRUE(snooze->hasFocus()) << "focus is on "
-                                    << (QApplication::focusWidget()
-                                            ? QApplication::focusWidget()->metaObject()->className()
-                                            : "nothing");
+    ASSERT_TRUE(snooze->hasFocus())
+        << "focus is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "nothing");
     sendKey(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Space);
     sendKey(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Space);
     EXPECT_TRUE(std::holds_alternative<TimerSnoozed>(engine.state()));
@@ -224,6 +225,19 @@ TEST_F(BreakScreenTest, TheCelebrationShowsTheTurnsTheLengthAndTheStreak) {
     drain();
     EXPECT_TRUE(std::holds_alternative<TimerWorking>(engine.state()));
     EXPECT_EQ(page->stateView(), nullptr);
+}
+
+TEST_F(BreakScreenTest, ANameWithMarkupIsShownAsTyped) {
+    open(BreakMode::medium, 2);
+    const QString headline = QStringLiteral("Nice stretch, <h1>Ann</h1>!");
+    page = std::make_unique<BreakSessionPage>(
+        std::make_unique<BreakSessionCubit>(engine, exercises, settings, repo, clock, timers),
+        clock, [headline] { return headline; });
+    page->show();
+    tick(120);
+    recordWritten();
+    ASSERT_TRUE(std::holds_alternative<BreakSessionCompleted>(page->cubit().state()));
+    EXPECT_TRUE(showsAsTyped(*page->stateView(), headline));
 }
 
 } // namespace

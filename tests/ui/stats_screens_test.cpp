@@ -15,6 +15,7 @@
 #include "presentation/theme/app_theme.h"
 #include "support/fake_window_manager.h"
 #include "ui/keys.h"
+#include "ui/plain_text.h"
 #include "viewmodels/history_fixture.h"
 
 #include <QApplication>
@@ -153,11 +154,11 @@ protected:
         drink(today(), 250, 9, 5);
         drink(today().addDays(-1), 2000);
     }
-    std::unique_ptr<StatsView> make(ExportDialogs dialogs = {}) {
+    std::unique_ptr<StatsView> make(ExportDialogs dialogs = {},
+                                    const QString& name = QStringLiteral("Ana")) {
         auto view = std::make_unique<StatsView>(
-            std::make_unique<StatsCubit>(engine, settings, stats, water, clock, timers), wm,
-            QStringLiteral("Ana"), [this] { ++backs; }, std::make_unique<HistoryExport>(db),
-            std::move(dialogs));
+            std::make_unique<StatsCubit>(engine, settings, stats, water, clock, timers), wm, name,
+            [this] { ++backs; }, std::make_unique<HistoryExport>(db), std::move(dialogs));
         view->resize(840, 640);
         view->show();
         QApplication::processEvents();
@@ -194,6 +195,20 @@ TEST_F(StatsViewTest, CardsChartsAndTheMascotFromTheStore) {
         QApplication::processEvents();
     EXPECT_EQ(water.totalFor(today()), 0);
     EXPECT_FALSE(view->undoButton()->isVisibleTo(view.get()));
+}
+
+TEST_F(StatsViewTest, ANameWithMarkupIsShownAsTyped) {
+    setToday(today().addDays(1), 9); // no break yet: the mascot greets by name
+    auto view = make({}, QStringLiteral("<h1>Ann</h1>"));
+    const QString line = QStringLiteral("Ready for your first stretch, <h1>Ann</h1>?");
+    EXPECT_EQ(view->mascotText(), line);
+    EXPECT_TRUE(test::showsAsTyped(*view, line));
+}
+
+TEST_F(WaterCardViewTest, ANameWithMarkupIsShownAsTyped) {
+    const QString greeting = QStringLiteral("Time for some water, <b>Ann</b>?");
+    auto view = make(greeting);
+    EXPECT_TRUE(test::showsAsTyped(*view, greeting));
 }
 
 TEST_F(StatsViewTest, ScaleIsTheGoalWhenItIsLarger) {
@@ -294,6 +309,18 @@ TEST(AcknowledgementsTest, EveryComponentHasItsLicenceText) {
     }
     AcknowledgementsDialog dialog(QStringLiteral("Version 1.4.0 (12)"));
     EXPECT_EQ(dialog.list()->count(), 5);
+    // Debian's copyright files shown as a person reads them: who and which licence, no fields of
+    // the packaging, no lines broken twice.
+    dialog.resize(720, 480);
+    dialog.show();
+    const QString qt = dialog.text()->toPlainText();
+    EXPECT_TRUE(qt.startsWith(QStringLiteral("© "))) << qt.left(200).toStdString();
+    EXPECT_TRUE(qt.contains(QStringLiteral("\nLicence: LGPL-3 or GPL-2\n")));
+    for (const char* field : {"Format:", "Files-Excluded", "Upstream-Name", "Files: "})
+        EXPECT_FALSE(qt.contains(QLatin1String(field))) << field;
+    EXPECT_TRUE(qt.contains(QStringLiteral("This program is free software: you can redistribute it "
+                                           "and/or modify it under the terms")));
+    keepPictures(dialog, QStringLiteral("acknowledgements"));
     dialog.list()->setCurrentRow(4);
     EXPECT_TRUE(dialog.text()->toPlainText().contains("SIL OPEN FONT LICENSE"));
 }

@@ -66,8 +66,12 @@ QImage strip(const char* name, const art::Frames& frames, int frameCount, int fr
 QImage strip(const SpriteInfo& info) {
     const art::Stage stage{info.frameWidth / art::kSpriteScale,
                            info.frameHeight / art::kSpriteScale};
-    return strip(info.name, art::drawAnimation(info.value, stage), info.frames, info.frameWidth,
-                 info.frameHeight);
+    art::Frames frames = art::drawAnimation(info.value, stage);
+    // The companion is shown on both palettes' backdrops: a rim keeps its outline visible on
+    // the dark ones.
+    for (art::Canvas& frame : frames)
+        frame.rim();
+    return strip(info.name, frames, info.frames, info.frameWidth, info.frameHeight);
 }
 
 QImage strip(const ExerciseStripInfo& info) {

@@ -118,6 +118,22 @@ void Canvas::outline(char key) {
                 set(x, y, key);
 }
 
+void Canvas::rim(char outlineKey, char key) {
+    const Canvas before = *this;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const char k = before.at(x, y);
+            // Art cut by the canvas's edge has no room for a rim beyond it: the outline there
+            // becomes the rim.
+            const bool onEdge = x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1;
+            if ((k == '.' &&
+                 (before.at(x - 1, y) == outlineKey || before.at(x + 1, y) == outlineKey ||
+                  before.at(x, y - 1) == outlineKey || before.at(x, y + 1) == outlineKey)) ||
+                (k == outlineKey && onEdge))
+                set(x, y, key);
+        }
+}
+
 QImage Canvas::render(int scale, int boxWidth, int boxHeight) const {
     QImage image(boxWidth, boxHeight, QImage::Format_ARGB32);
     image.fill(0);
@@ -141,6 +157,9 @@ QImage Canvas::render(int scale, int boxWidth, int boxHeight) const {
 QRgb colourOf(char key) {
     switch (key) {
     case 'o': return 0xFF2B2024; // outline, warm near-black
+    // Rim outside the outline: half-clear cream, lost on a light backdrop, a soft light edge on
+    // a dark one, where the near-black outline alone would vanish.
+    case 'R': return 0x80FFF7E6;
     case 'e': return 0xFF2B2024; // eyes and facial lines
     case 'w': return 0xFFFFFFFF; // white: eye glints, paper, glass shine
     case 'W': return 0xFFFFF7E6; // cream

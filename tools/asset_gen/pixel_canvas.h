@@ -38,6 +38,9 @@ public:
     void line(int x0, int y0, int x1, int y1, char key, int brush = 1);
     // Adds a one-pixel outline around everything painted (four neighbours).
     void outline(char key = 'o');
+    // Adds a one-pixel rim in `key` outside every pixel of `outlineKey` that borders the empty
+    // background (four neighbours); on the canvas's edge the outline itself becomes the rim.
+    void rim(char outlineKey = 'o', char key = 'R');
 
     // The picture at `scale` device pixels per art pixel, centred in a box of the given size
     // (the box is at least as large as the scaled picture).

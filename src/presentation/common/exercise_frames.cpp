@@ -66,6 +66,14 @@ void ExerciseFrames::load() {
     update();
 }
 
+void ExerciseFrames::setMaxSide(int maxSide) {
+    if (maxSide == maxSide_)
+        return;
+    maxSide_ = maxSide;
+    updateGeometry();
+    update();
+}
+
 void ExerciseFrames::measure() {
     QImageReader reader((source_ ? source_->root : QStringLiteral(":/")) + strip_->path);
     QImage image = reader.read();

@@ -44,6 +44,8 @@ public:
     double aspect() const { return aspect_; }
     bool showsFallback() const { return ready_ && !strip_; }
     QWidget* fallback() const { return fallback_; }
+    // A new bound for the strip's longer side (a screen that shrinks its content).
+    void setMaxSide(int maxSide);
     // Where the frame is drawn inside the widget.
     QRectF frameBox() const;
 

@@ -148,14 +148,7 @@ ScaledBox::ScaledBox(QWidget* content, QWidget* parent)
     // Shown with the box (showEvent), not before.
     proxy_->hide();
     content_->installEventFilter(this);
-    // Qt may already hold its own interfaces for the content's widgets (made while they were
-    // built): drop them, so that readers get the ones that know the magnified size.
-    QList<QWidget*> widgets = content_->findChildren<QWidget*>();
-    widgets.prepend(content_);
-    for (QWidget* w : widgets)
-        if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(w);
-            cached && !dynamic_cast<ScaledContentAccessible*>(cached))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    adopt(content_);
     // A content without a layout of its own (a label) asks for a new size through its parent.
     holder->installEventFilter(this);
 
@@ -216,7 +209,25 @@ void ScaledBox::hideEvent(QHideEvent* event) {
     proxy_->hide();
 }
 
+// Qt may already hold its own interfaces for the widgets (made while they were built, outside
+// the box): drop them, so that readers get the ones that know the magnified size. Widgets added
+// later (a screen's next state, new buttons) are adopted when they arrive.
+void ScaledBox::adopt(QWidget* root) {
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(w);
+            cached && !dynamic_cast<ScaledContentAccessible*>(cached))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+        w->removeEventFilter(this);
+        w->installEventFilter(this);
+    }
+}
+
 bool ScaledBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded)
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            adopt(child);
     // The content asks for another size: the box's own hint and the factor may change.
     if ((watched == content_ || watched == content_->parentWidget()) &&
         event->type() == QEvent::LayoutRequest) {

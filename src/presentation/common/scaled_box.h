@@ -38,6 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void adopt(QWidget* root);
+
     QWidget* content_;
     QGraphicsScene* scene_;
     QGraphicsView* view_;

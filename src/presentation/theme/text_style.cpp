@@ -21,6 +21,9 @@ TextStyle muted(TextStyle style, const QWidget* widget) {
 }
 
 void applyTextStyle(QLabel* label, const TextStyle& style, bool muted) {
+    // Kibu writes no markup of its own, and a text may hold what the user typed (a name like
+    // "<h1>Ann</h1>"): a styled label shows its text as it stands.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style.font());
     if (muted) {
         label->setForegroundRole(QPalette::PlaceholderText);

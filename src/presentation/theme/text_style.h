@@ -35,8 +35,8 @@ struct TextStyle {
 // and weight stay.
 TextStyle muted(TextStyle style, const QWidget* widget);
 
-// A label in the style; with muted set the label follows the theme's muted text colour, also
-// across later theme changes.
+// A label in the style, showing its text as plain text (never as markup); with muted set the
+// label follows the theme's muted text colour, also across later theme changes.
 QLabel* makeLabel(const QString& text, const TextStyle& style, bool muted = false,
                   QWidget* parent = nullptr);
 void applyTextStyle(QLabel* label, const TextStyle& style, bool muted = false);

@@ -1,5 +1,6 @@
 #include "presentation/features/about/acknowledgements_dialog.h"
 
+#include "presentation/features/about/model/licence_notice.h"
 #include "presentation/theme/text_style.h"
 
 #include <QDialogButtonBox>
@@ -32,7 +33,7 @@ QString AcknowledgementsDialog::licenceText(const Component& component) {
     QFile file(component.resource);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll());
+    return noticeText(readLicenceNotice(QString::fromUtf8(file.readAll())));
 }
 
 AcknowledgementsDialog::AcknowledgementsDialog(const QString& versionText, QWidget* parent)
@@ -56,7 +57,9 @@ AcknowledgementsDialog::AcknowledgementsDialog(const QString& versionText, QWidg
     }
     text_->setReadOnly(true);
     text_->setAccessibleName(QStringLiteral("Licence"));
-    text_->setFont(QFont(QStringLiteral("monospace"), 10));
+    // Reflowed paragraphs, wrapped at the width of the box.
+    text_->setFont(TextStyle::body().font());
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row < int(components().size()))
             text_->setPlainText(licenceText(components()[std::size_t(row)]));

@@ -22,6 +22,7 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace kibu {
 namespace {
@@ -40,24 +41,51 @@ protected:
     }
 };
 
-QWidget* completedView(const BreakSessionCompleted& s, const QString& headline,
-                       const std::function<void()>& continueWork) {
-    auto* view = new QWidget;
-    auto* stack = new QStackedLayout(view);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    auto* column = new QWidget;
+// The celebration: confetti over the whole view and, in front, a column centred inside the
+// exercise view's margins (clear of the ground band), shrunk to fit when needed, never enlarged.
+// Like the exercise canvas it is placed by hand and laid out again at a factor, so that it sets
+// no minimum size on the screen and its button stays in the keyboard chain. The chips and the
+// button keep their size.
+class CompletedView : public QWidget {
+public:
+    CompletedView(const BreakSessionCompleted& s, const QString& headline,
+                  const std::function<void()>& continueWork);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOutAt(double scale);
+
+    Confetti* confetti_;
+    QWidget* column_;
+    PixelCharacter* character_;
+    QLabel* title_;
+    QSpacerItem* gaps_[3];
+};
+
+CompletedView::CompletedView(const BreakSessionCompleted& s, const QString& headline,
+                             const std::function<void()>& continueWork) {
+    confetti_ = new Confetti(this);
+    auto* column = new QWidget(this);
+    column_ = column;
     auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new PixelCharacter(SpriteAnimation::celebrating, 240), 0, Qt::AlignHCenter);
-    layout->addSpacing(20);
+    character_ = new PixelCharacter(SpriteAnimation::celebrating, 240);
+    layout->addWidget(character_, 0, Qt::AlignHCenter);
+    gaps_[0] = new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(gaps_[0]);
     auto* title = makeLabel(headline, {44, QFont::Bold});
     title->setAlignment(Qt::AlignCenter);
+    title_ = title;
     layout->addWidget(title);
-    layout->addSpacing(18);
+    gaps_[1] = new QSpacerItem(0, 18, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(gaps_[1]);
     auto* chips = new QHBoxLayout;
     chips->setSpacing(12);
     chips->addStretch(1);
-    const AppPalette palette = paletteOf(view);
+    const AppPalette palette = paletteOf(this);
     auto* done = makeLabel(
         QStringLiteral("%1 exercises · %2").arg(s.exercisesDone).arg(breakClock(s.breakLength)),
         TextStyle::label());
@@ -77,21 +105,46 @@ QWidget* completedView(const BreakSessionCompleted& s, const QString& headline,
     chips->addWidget(new Chip(streak, qcolor(fixed_colors::coral), QColor()));
     chips->addStretch(1);
     layout->addLayout(chips);
-    layout->addSpacing(32);
+    gaps_[2] = new QSpacerItem(0, 32, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(gaps_[2]);
     auto* start = new BreakButton(QStringLiteral("Start focus"), true);
     start->setMinimumSize(240, 60);
     start->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600; min-height: 60px; "
                                         "border-radius: 30px;"));
     QObject::connect(start, &QPushButton::clicked, start, [continueWork] { continueWork(); });
     layout->addWidget(start, 0, Qt::AlignHCenter);
-    auto* front = new QWidget;
-    auto* centre = new QVBoxLayout(front);
-    centre->addStretch(1);
-    centre->addWidget(column, 0, Qt::AlignHCenter);
-    centre->addStretch(1);
-    stack->addWidget(front);
-    stack->addWidget(new Confetti);
-    return view;
+}
+
+void CompletedView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    confetti_->setGeometry(rect());
+    const QRect room = rect().marginsRemoved(ExerciseView::kMargins);
+    if (room.isEmpty())
+        return;
+    // The chips and the button do not shrink, so one step may leave the column a little too
+    // large: a few more steps close in on the fit.
+    double scale = 1.0;
+    layOutAt(scale);
+    for (int i = 0; i < 8; ++i) {
+        const double fit = FitBox::fitScale(room.size(), column_->sizeHint());
+        if (fit >= 1.0)
+            break;
+        scale *= fit * 0.99;
+        layOutAt(scale);
+    }
+    QRect box(QPoint(0, 0), column_->sizeHint().boundedTo(room.size()));
+    box.moveCenter(room.center());
+    column_->setGeometry(box);
+}
+
+void CompletedView::layOutAt(double scale) {
+    const auto scaled = [scale](int length) { return int(std::lround(length * scale)); };
+    character_->setCharacterSize(scaled(240));
+    title_->setFont(TextStyle{scaled(44), QFont::Bold}.font());
+    const int gaps[3] = {20, 18, 32};
+    for (int i = 0; i < 3; ++i)
+        gaps_[i]->changeSize(0, scaled(gaps[i]), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column_->layout()->invalidate();
 }
 
 QWidget* disappointedView(const BreakSessionEmergencySkipped& s) {
@@ -247,8 +300,8 @@ void BreakSessionPage::showState(const BreakSessionState& state) {
         view_ = exercise_;
     } else if (const auto* done = std::get_if<BreakSessionCompleted>(&state)) {
         BreakSessionCubit* c = cubit_.get();
-        view_ = completedView(*done, headline_ ? headline_() : QStringLiteral("Nice stretch!"),
-                              [c] { c->continueWork(); });
+        view_ = new CompletedView(*done, headline_ ? headline_() : QStringLiteral("Nice stretch!"),
+                                  [c] { c->continueWork(); });
     } else if (const auto* skipped = std::get_if<BreakSessionEmergencySkipped>(&state)) {
         view_ = disappointedView(*skipped);
     }

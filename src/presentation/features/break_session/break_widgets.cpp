@@ -158,16 +158,25 @@ Confetti::Confetti(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+Argb Confetti::navyPiece() {
+    const auto theme = AppTheme::installed();
+    if (theme && theme->brightness == Brightness::dark)
+        return lerpArgb(fixed_colors::navy, theme->palette.text, 0.45);
+    return fixed_colors::navy;
+}
+
 void Confetti::paintEvent(QPaintEvent*) {
     using namespace fixed_colors;
     struct Piece {
         double x, y;
         Argb colour;
     };
-    static const Piece pieces[] = {
-        {-0.55, -0.62, accent}, {-0.38, -0.78, coral}, {-0.26, -0.36, navy}, {-0.7, -0.18, coral},
-        {-0.85, -0.45, accent}, {0.05, -0.55, navy},   {0.2, -0.85, coral},  {0.45, -0.62, accent},
-        {0.72, -0.48, navy},    {0.82, -0.08, coral},  {0.6, -0.7, accent},
+    const Argb lifted = navyPiece();
+    const Piece pieces[] = {
+        {-0.55, -0.62, accent}, {-0.38, -0.78, coral},  {-0.26, -0.36, lifted},
+        {-0.7, -0.18, coral},   {-0.85, -0.45, accent}, {0.05, -0.55, lifted},
+        {0.2, -0.85, coral},    {0.45, -0.62, accent},  {0.72, -0.48, lifted},
+        {0.82, -0.08, coral},   {0.6, -0.7, accent},
     };
     QPainter p(this);
     for (const Piece& piece : pieces) {

@@ -2,6 +2,7 @@
 
 #include "core/constants/break_rules.h"
 #include "core/local_date_time.h"
+#include "core/theme/custom_colors.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -79,6 +80,10 @@ class Confetti : public QWidget {
     Q_OBJECT
 public:
     explicit Confetti(QWidget* parent = nullptr);
+
+    // The navy pieces' colour: navy, lifted towards the text colour on the dark palette, where
+    // plain navy would vanish into the backdrop.
+    static Argb navyPiece();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include "presentation/common/exercise_frames.h"
 #include "presentation/common/exercise_video.h"
 #include "presentation/common/pixel_character/pixel_character.h"
+#include "presentation/common/scaled_box.h"
 #include "presentation/common/segment_dots.h"
 #include "presentation/features/break_session/break_widgets.h"
 #include "presentation/theme/app_theme.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace kibu {
 namespace {
@@ -46,16 +49,25 @@ protected:
 class CharacterBox : public QWidget {
 public:
     CharacterBox(SpriteAnimation animation, QWidget* parent = nullptr)
-        : QWidget(parent) {
+        : QWidget(parent)
+        , character_(new PixelCharacter(animation, 200)) {
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(new PixelCharacter(animation, 200), 0, Qt::AlignCenter);
+        layout->addWidget(character_, 0, Qt::AlignCenter);
     }
+    PixelCharacter* character() const { return character_; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(rect(), qcolor(paletteOf(this).panel));
     }
+
+private:
+    PixelCharacter* character_;
 };
+
+int scaled(int length, double scale) {
+    return int(std::lround(length * scale));
+}
 
 SpriteAnimation animationFor(const std::optional<Exercise>& exercise) {
     if (!exercise)
@@ -68,23 +80,23 @@ SpriteAnimation animationFor(const std::optional<Exercise>& exercise) {
 ExerciseView::ExerciseView(BreakActions actions, QWidget* parent)
     : QWidget(parent)
     , callbacks_(std::move(actions)) {
-    // The 1120 x 600 canvas, centred. The page's magnifier never gives this view less than its
-    // 1280 x 800 design size, so the canvas always fits inside the margins and needs no box of
-    // its own that would shrink it (a second scene would also hide its buttons from the
-    // keyboard chain and from screen readers).
-    auto* canvas = new QWidget;
-    canvas->setFixedSize(1120, 600);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(40, 24, 40, 56);
-    outer->addWidget(canvas, 0, Qt::AlignCenter);
+    // The canvas sits centred inside the margins, placed by hand rather than by a layout: a
+    // layout would make its design size this view's minimum, and the page's magnifier would then
+    // lay the whole screen out larger than a small screen. On a small screen the canvas is laid
+    // out again at a factor (sizes, gaps and the large type) instead of being drawn shrunk by a
+    // box of its own: a second scene would hide its buttons from the keyboard chain and from
+    // screen readers. The actions, the dots and the small type keep their size, so they stay
+    // easy to read and to hit.
+    canvas_ = new QWidget(this);
+    canvas_->setGeometry(QRect(QPoint(kMargins.left(), kMargins.top()), kCanvasSize));
 
-    auto* row = new QHBoxLayout(canvas);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(48);
+    row_ = new QHBoxLayout(canvas_);
+    row_->setContentsMargins(0, 0, 0, 0);
+    row_->setSpacing(48);
 
-    auto* video = new QWidget;
-    video->setFixedWidth(640);
-    auto* videoColumn = new QVBoxLayout(video);
+    video_ = new QWidget;
+    video_->setFixedWidth(640);
+    auto* videoColumn = new QVBoxLayout(video_);
     videoColumn->setContentsMargins(0, 0, 0, 0);
     videoColumn->setSpacing(0);
     videoColumn->addStretch(1);
@@ -92,21 +104,23 @@ ExerciseView::ExerciseView(BreakActions actions, QWidget* parent)
     cardLayout_ = new QVBoxLayout(card_);
     cardLayout_->setContentsMargins(0, 0, 0, 0);
     videoColumn->addWidget(card_, 0, Qt::AlignHCenter);
-    videoColumn->addSpacing(24);
+    nameGap_ = new QSpacerItem(0, 24, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    videoColumn->addSpacerItem(nameGap_);
     name_ = makeLabel(QString(), {32, QFont::Bold});
     name_->setAlignment(Qt::AlignCenter);
     name_->setWordWrap(true);
     videoColumn->addWidget(name_);
-    videoColumn->addSpacing(8);
+    instructionGap_ = new QSpacerItem(0, 8, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    videoColumn->addSpacerItem(instructionGap_);
     instruction_ = makeLabel(QString(), TextStyle::breakLine(), /*muted=*/true);
     instruction_->setAlignment(Qt::AlignCenter);
     instruction_->setWordWrap(true);
     videoColumn->addWidget(instruction_);
     videoColumn->addStretch(1);
-    row->addWidget(video);
+    row_->addWidget(video_);
 
-    auto* timer = new QWidget;
-    auto* timerColumn = new QVBoxLayout(timer);
+    timer_ = new QWidget;
+    auto* timerColumn = new QVBoxLayout(timer_);
     timerColumn->setContentsMargins(0, 0, 0, 0);
     timerColumn->setSpacing(0);
     auto* progress = new QHBoxLayout;
@@ -121,7 +135,8 @@ ExerciseView::ExerciseView(BreakActions actions, QWidget* parent)
     countdown_ = makeLabel(QString(), {112, QFont::Bold});
     countdown_->setAlignment(Qt::AlignCenter);
     timerColumn->addWidget(countdown_);
-    timerColumn->addSpacing(8);
+    nextGap_ = new QSpacerItem(0, 8, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    timerColumn->addSpacerItem(nextGap_);
     next_ = makeLabel(QString(), TextStyle::caption(), /*muted=*/true);
     next_->setAlignment(Qt::AlignCenter);
     timerColumn->addWidget(next_);
@@ -129,7 +144,56 @@ ExerciseView::ExerciseView(BreakActions actions, QWidget* parent)
     actionsRow_ = new QHBoxLayout;
     actionsRow_->addStretch(1);
     timerColumn->addLayout(actionsRow_);
-    row->addWidget(timer, 1);
+    row_->addWidget(timer_, 1);
+}
+
+double ExerciseView::canvasScaleFor(QSize viewSize) {
+    const QSize room = QRect(QPoint(0, 0), viewSize).marginsRemoved(kMargins).size();
+    if (room.width() <= 0 || room.height() <= 0)
+        return 1.0;
+    return FitBox::fitScale(room, kCanvasSize);
+}
+
+void ExerciseView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const double scale = canvasScaleFor(size());
+    if (scale != scale_)
+        layOutAt(scale);
+    const QRect room = rect().marginsRemoved(kMargins);
+    QRect box(QPoint(0, 0), canvas_->size());
+    box.moveCenter(room.center());
+    canvas_->setGeometry(box);
+}
+
+void ExerciseView::layOutAt(double scale) {
+    scale_ = scale;
+    canvas_->resize(scaled(kCanvasSize.width(), scale), scaled(kCanvasSize.height(), scale));
+    row_->setSpacing(scaled(48, scale));
+    name_->setFont(TextStyle{scaled(32, scale), QFont::Bold}.font());
+    instruction_->setFont(TextStyle{scaled(20, scale), QFont::Normal}.font());
+    countdown_->setFont(TextStyle{scaled(112, scale), QFont::Bold}.font());
+    nameGap_->changeSize(0, scaled(24, scale), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    instructionGap_->changeSize(0, scaled(8, scale), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    nextGap_->changeSize(0, scaled(8, scale), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    video_->layout()->invalidate();
+    timer_->layout()->invalidate();
+    scaleMedia();
+    // The timer side keeps room for its actions, which do not shrink; the picture side gives
+    // way when they would not fit.
+    const int timerMinimum = timer_->minimumSizeHint().width();
+    video_->setFixedWidth(std::max(
+        0, std::min(scaled(640, scale), canvas_->width() - row_->spacing() - timerMinimum)));
+}
+
+void ExerciseView::scaleMedia() {
+    if (frames_)
+        frames_->setMaxSide(scaled(360, scale_));
+    if (clip_)
+        clip_->setFixedSize(scaled(640, scale_), scaled(400, scale_));
+    if (characterBox_ && !clip_)
+        characterBox_->setFixedSize(scaled(640, scale_), scaled(400, scale_));
+    if (character_)
+        character_->setCharacterSize(scaled(200, scale_));
 }
 
 void ExerciseView::setState(const BreakSessionActive& s) {
@@ -161,15 +225,18 @@ void ExerciseView::setExercise(const std::optional<Exercise>& exercise) {
     // Replaced at once (a stream event, never inside one of its own handlers).
     delete media_;
     auto* fallback = new CharacterBox(animationFor(exercise));
+    characterBox_ = fallback;
+    character_ = fallback->character();
+    frames_ = nullptr;
+    clip_ = nullptr;
     if (exercise) {
-        auto* video = new ExerciseVideo(exercise->videoAsset(), fallback, 1.6);
-        video->setFixedSize(640, 400);
-        auto* frames = new ExerciseFrames(exercise->id, video, 360);
-        media_ = frames;
+        clip_ = new ExerciseVideo(exercise->videoAsset(), fallback, 1.6);
+        frames_ = new ExerciseFrames(exercise->id, clip_, 360);
+        media_ = frames_;
     } else {
-        fallback->setFixedSize(640, 400);
         media_ = fallback;
     }
+    scaleMedia();
     // The card hugs the strip (360 x 300 for the app's strips) or the 640 x 400 fallback.
     cardLayout_->addWidget(media_);
     name_->setText(exercise ? exercise->name : QString());

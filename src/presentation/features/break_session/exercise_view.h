@@ -2,15 +2,20 @@
 
 #include "presentation/features/break_session/model/break_session_state.h"
 
+#include <QMargins>
 #include <QWidget>
 #include <functional>
 
 class QBoxLayout;
 class QLabel;
+class QSpacerItem;
 
 namespace kibu {
 
+class ExerciseFrames;
+class ExerciseVideo;
 class LockedSkip;
+class PixelCharacter;
 class SegmentDots;
 
 // What the break screen's buttons call.
@@ -23,13 +28,21 @@ struct BreakActions {
 
 // The exercise of the moment beside its countdown and the actions the mode allows. Updated in
 // place on every tick; the exercise's picture starts afresh only when the exercise changes, and
-// the actions are rebuilt only when what they offer changes.
+// the actions are rebuilt only when what they offer changes. The canvas is shrunk to fit a
+// screen smaller than its design size, never enlarged.
 class ExerciseView : public QWidget {
     Q_OBJECT
 public:
+    static constexpr QSize kCanvasSize{1120, 600};
+    static constexpr QMargins kMargins{40, 24, 40, 56};
+
     ExerciseView(BreakActions actions, QWidget* parent = nullptr);
 
     void setState(const BreakSessionActive& state);
+
+    // The canvas's factor for a view of this size: min(1, room / canvas) on the tighter axis.
+    static double canvasScaleFor(QSize viewSize);
+    double canvasScale() const { return scale_; }
 
     // Read-outs for tests.
     QWidget* media() const { return media_; }
@@ -38,15 +51,34 @@ public:
     QLabel* remainingLabel() const { return remaining_; }
     QLabel* nextLabel() const { return next_; }
     QWidget* actions() const { return actionsBox_; }
+    QWidget* canvas() const { return canvas_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setExercise(const std::optional<Exercise>& exercise);
     void setActions(const BreakPermissions& permissions);
+    void layOutAt(double scale);
+    void scaleMedia();
 
     BreakActions callbacks_;
+    double scale_ = 1.0;
+    QWidget* canvas_;
+    QBoxLayout* row_;
+    QWidget* video_;
+    QWidget* timer_;
+    QSpacerItem* nameGap_;
+    QSpacerItem* instructionGap_;
+    QSpacerItem* nextGap_;
     QWidget* card_;
     QBoxLayout* cardLayout_;
     QWidget* media_ = nullptr;
+    // The parts of media_ that take a size: the strip, the clip's box, the character's box.
+    ExerciseFrames* frames_ = nullptr;
+    ExerciseVideo* clip_ = nullptr;
+    QWidget* characterBox_ = nullptr;
+    PixelCharacter* character_ = nullptr;
     QLabel* name_;
     QLabel* instruction_;
     SegmentDots* dots_;

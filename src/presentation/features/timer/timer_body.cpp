@@ -140,8 +140,6 @@ TimerBody::TimerBody(const TimerState& state, const TimerSummary& summary, Timer
     column->addWidget(clock_);
     caption_ = makeLabel(QString(), TextStyle::caption(), /*muted=*/true, this);
     caption_->setAlignment(Qt::AlignCenter);
-    // The name comes from the user: shown as typed, never read as markup.
-    caption_->setTextFormat(Qt::PlainText);
     column->addWidget(caption_);
     column->addSpacing(12);
 

@@ -20,7 +20,6 @@ WelcomeBackPage::WelcomeBackPage(ServiceLocator& locator, QWidget* parent)
     const QString line = locator.get<Greeter>().line(QStringLiteral("Welcome back!"),
                                                      QStringLiteral("Welcome back, {name}!"));
     greeting_ = makeLabel(line, TextStyle::cardTitle(), false, this);
-    greeting_->setTextFormat(Qt::PlainText);
     greeting_->setWordWrap(true);
     PromptCard card(this, SpriteAnimation::wave, locator.get<TimerSource>(), greeting_);
     message_ = card.message;
