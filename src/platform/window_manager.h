@@ -71,6 +71,8 @@ public:
     virtual void setFullScreen(bool) {}
     virtual void setBackgroundColor(std::uint32_t /*rgb*/) {}
     virtual void setSkipTaskbar(bool) {}
+    // The work area that centring and top-right alignment use; empty when unknown.
+    virtual QRectF screenWorkArea() const { return {}; }
     // Height of the first display in logical pixels.
     virtual double firstScreenHeight() const { return 0; }
     // The geometry of the display that holds this point, logical pixels; empty when none does.

@@ -24,6 +24,8 @@ constexpr std::uint32_t kLightBackground = 0xFFF7E6;
 constexpr std::uint32_t kDarkBackground = 0x1E2033;
 // A blur this close before a tray click means the click itself took the focus away.
 constexpr auto kBlurClickWindow = std::chrono::milliseconds(300);
+// Below this a page could not be used at all, whatever the screen.
+constexpr QSizeF kSmallestMainWindow{320, 200};
 
 QString root() {
     return routePath(RouteName::timer);
@@ -163,8 +165,17 @@ QCoro::Task<void> WindowService::applyMainPage(QString path) {
         setWindowMode(true);
     platform_.window.setSkipTaskbar(!isWindowPath(path));
     platform_.window.setResizable(isResizablePath(path));
-    platform_.window.setSize(sizeFor(path));
+    platform_.window.setSize(fitToScreen(sizeFor(path)));
     co_await callScreens(QStringLiteral("clampToScreen"));
+}
+
+QSizeF WindowService::fitToScreen(QSizeF size) const {
+    // A small or scaled screen gets a smaller window whose page scrolls inside, never one that
+    // runs past the screen's edges or under its panels.
+    const QRectF area = platform_.window.screenWorkArea();
+    if (area.isEmpty())
+        return size;
+    return size.boundedTo(area.size()).expandedTo(kSmallestMainWindow);
 }
 
 QSizeF WindowService::sizeFor(const QString& path, const TimerState& timerState) {
@@ -335,8 +346,7 @@ void WindowService::onRouteChanged() {
     onOnboarding_ = now;
     if (left && !onBreak_) {
         // The walk ends in the tray; without a tray to come back from, the timer page stays up.
-        const bool tray =
-            !platform_.trayAvailability || platform_.trayAvailability->isAvailable();
+        const bool tray = !platform_.trayAvailability || platform_.trayAvailability->isAvailable();
         if (tray) {
             enqueue([this] { return hide(); });
             return;

@@ -32,7 +32,7 @@ struct WindowPlatform {
     TrayIcon& tray;
     MethodChannelRegistry& host;
     const Clock& clock;
-    ColorSchemeSource* colorScheme = nullptr; // none: "system" counts as light
+    ColorSchemeSource* colorScheme = nullptr;           // none: "system" counts as light
     const TrayAvailability* trayAvailability = nullptr; // none: a tray is taken to be there
 };
 
@@ -94,6 +94,8 @@ private:
     void setWindowMode(bool main);
     QCoro::Task<void> applyMainPage(QString path);
     QSizeF sizeFor(const QString& path) const;
+    // The size bounded by the work area of the screen the window is centred on.
+    QSizeF fitToScreen(QSizeF size) const;
     void syncBackground();
     void rememberMain();
     QCoro::Task<void> leaveCard();

@@ -216,6 +216,36 @@ TEST_F(WindowServiceTest, NavigatingBetweenMainPagesResizesAndRecentres) {
     EXPECT_FALSE(window.resizable);
 }
 
+TEST_F(WindowServiceTest, MainPagesFitTheWorkAreaOfASmallOrScaledScreen) {
+    struct Case {
+        QRectF area;
+        const char* path;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        // 1366 x 768 at 125 %.
+        {{0, 0, 1093, 614}, "/stats", {840, 614}},
+        {{0, 0, 1093, 614}, "/settings", {800, 600}},
+        {{0, 0, 1093, 614}, "/", {360, 600}},
+        // The same at 200 %, a panel at the top.
+        {{0, 24, 683, 360}, "/stats", {683, 360}},
+        {{0, 24, 683, 360}, "/about", {683, 360}},
+        {{0, 24, 683, 360}, "/step-away", {360, 360}},
+    };
+    for (const Case& c : cases) {
+        window.workArea = c.area;
+        popover(std::nullopt, QString::fromLatin1(c.path));
+        EXPECT_EQ(window.rect.size(), c.size) << c.path << " on " << c.area.height();
+        EXPECT_TRUE(c.area.contains(window.rect)) << c.path << " on " << c.area.height();
+    }
+    // Reached from the timer page, too.
+    window.workArea = QRectF(0, 0, 1093, 614);
+    popover(std::nullopt, QStringLiteral("/"));
+    router->go(QStringLiteral("/stats"));
+    settle();
+    EXPECT_EQ(window.rect, QRectF(126.5, 0, 840, 614));
+}
+
 TEST_F(WindowServiceTest, LeavingOnboardingHidesTheWindow) {
     save({.onboardingDone = false});
     popover(std::nullopt, QStringLiteral("/"));

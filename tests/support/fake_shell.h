@@ -84,6 +84,7 @@ public:
     }
     void setBackgroundColor(std::uint32_t rgb) override { background = rgb; }
     void setSkipTaskbar(bool on) override { skipTaskbar = on; }
+    QRectF screenWorkArea() const override { return workArea; }
     double firstScreenHeight() const override { return 1080; }
     QRectF screenGeometryAt(QPointF point) const override {
         for (const QRectF& screen : screens)

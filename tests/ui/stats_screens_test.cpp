@@ -314,7 +314,7 @@ TEST(AcknowledgementsTest, EveryComponentHasItsLicenceText) {
     dialog.resize(720, 480);
     dialog.show();
     const QString qt = dialog.text()->toPlainText();
-    EXPECT_TRUE(qt.startsWith(QStringLiteral("© "))) << qt.left(200).toStdString();
+    EXPECT_TRUE(qt.startsWith(QStringLiteral("Qt 6\n\n© "))) << qt.left(200).toStdString();
     EXPECT_TRUE(qt.contains(QStringLiteral("\nLicence: LGPL-3 or GPL-2\n")));
     for (const char* field : {"Format:", "Files-Excluded", "Upstream-Name", "Files: "})
         EXPECT_FALSE(qt.contains(QLatin1String(field))) << field;

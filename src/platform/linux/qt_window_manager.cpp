@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -112,16 +113,25 @@ void QtWindowManager::applyFlags(Qt::WindowFlags flags) {
     }
     if (kindChanged) {
         // A window manager reads a window's kind (tool or normal, in the taskbar or not) when
-        // the window is mapped: map it again as the new kind, where it was.
+        // the window is mapped: map it again as the new kind, where it was. The focus does not
+        // leave the window for that, so the listeners hear of no blur.
         const QRect geometry = window_->geometry();
         const bool active = window_->isActiveWindow();
+        remapping_ = true;
         window_->setWindowFlags(flags);
         window_->setGeometry(geometry);
         window_->show();
+        remapping_ = false;
         watchHandle();
         if (active) {
             window_->raise();
             window_->activateWindow();
+            // Hiding took the active window from the widgets, but the system's focus stays on
+            // the same native window, so no activation comes back to restore it: without this
+            // the page shows no focus and its fields no caret.
+            if (QGuiApplication::focusWindow() == window_->windowHandle() &&
+                !window_->isActiveWindow())
+                QApplication::setActiveWindow(window_);
         }
         return;
     }
@@ -213,9 +223,10 @@ void QtWindowManager::show(bool activate) {
         window_->hide();
     }
     // A card shown without activation refuses the focus outright, so that a window manager
-    // falling back to its last focused window does not hand it the focus either.
+    // falling back to its last focused window does not hand it the focus either. A main page
+    // given back without activation still takes the focus when the user turns to it.
     Qt::WindowFlags next = flags_;
-    next.setFlag(Qt::WindowDoesNotAcceptFocus, !activate);
+    next.setFlag(Qt::WindowDoesNotAcceptFocus, !activate && !buttonsVisible_);
     applyFlags(next.setFlag(Qt::BypassWindowManagerHint, layered));
     window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     if (!window_->isVisible() && !(layered && layerCard_->show())) {
@@ -241,6 +252,24 @@ void QtWindowManager::focus() {
     applyFlags(next.setFlag(Qt::WindowDoesNotAcceptFocus, false));
     window_->raise();
     window_->activateWindow();
+}
+
+bool QtWindowManager::ownWindowActive() const {
+    // The widgets' active window is already the one taking the focus when this one hears of
+    // losing it.
+    const QWidget* next = QApplication::activeWindow();
+    return next && next != window_ && next->parentWidget() &&
+           next->parentWidget()->window() == window_;
+}
+
+void QtWindowManager::setWindowButtonsVisible(bool visible) {
+    buttonsVisible_ = visible;
+    // Only a card refuses the focus: a main page that a card handed back takes it again.
+    if (visible && flags_.testFlag(Qt::WindowDoesNotAcceptFocus)) {
+        Qt::WindowFlags next = flags_;
+        applyFlags(next.setFlag(Qt::WindowDoesNotAcceptFocus, false));
+        window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
 }
 
 bool QtWindowManager::isVisible() const {
@@ -387,7 +416,8 @@ bool QtWindowManager::eventFilter(QObject* watched, QEvent* event) {
     };
     switch (event->type()) {
     case QEvent::WindowDeactivate:
-        notify(&WindowListener::onWindowBlur);
+        if (!remapping_ && !ownWindowActive())
+            notify(&WindowListener::onWindowBlur);
         break;
     case QEvent::Close:
         if (preventClose_) {

@@ -33,7 +33,7 @@ public:
     void removeListener(WindowListener* listener) override;
     void prepare(const WindowOptions& options) override;
     void setPreventClose(bool on) override { preventClose_ = on; }
-    void setWindowButtonsVisible(bool visible) override { buttonsVisible_ = visible; }
+    void setWindowButtonsVisible(bool visible) override;
     void setResizable(bool on) override;
     void setAlwaysOnTop(bool on) override;
     void setSize(QSizeF size) override;
@@ -51,6 +51,7 @@ public:
     void setFullScreen(bool on) override;
     void setBackgroundColor(std::uint32_t rgb) override;
     void setSkipTaskbar(bool on) override;
+    QRectF screenWorkArea() const override { return QRectF(workArea()); }
     double firstScreenHeight() const override;
     QRectF screenGeometryAt(QPointF point) const override;
 
@@ -72,6 +73,8 @@ private:
     // The edges a press at this window position would drag; none unless resizable.
     Qt::Edges edgesAt(QPointF position) const;
     void notifyLeaveFullScreen();
+    // Whether the focus went to a dialog of this window: that is no blur.
+    bool ownWindowActive() const;
     // The work area of the screen under the pointer, else of the primary screen.
     QRect workArea() const;
 
@@ -84,6 +87,7 @@ private:
     bool buttonsVisible_ = false;
     bool resizable_ = false;
     bool fullScreen_ = false;
+    bool remapping_ = false; // mapped again as another kind of window, focus kept
     QColor background_{0xFF, 0xF7, 0xE6};
     // Set by alignTopRight until another placement: a card shown without activation then goes
     // to the corner as a layer surface where the compositor offers layer-shell.

@@ -33,7 +33,8 @@ QString AcknowledgementsDialog::licenceText(const Component& component) {
     QFile file(component.resource);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return noticeText(readLicenceNotice(QString::fromUtf8(file.readAll())));
+    return component.name + QStringLiteral("\n\n") +
+           noticeText(readLicenceNotice(QString::fromUtf8(file.readAll())));
 }
 
 AcknowledgementsDialog::AcknowledgementsDialog(const QString& versionText, QWidget* parent)

@@ -18,7 +18,7 @@ public:
         QString resource; // the embedded licence text
     };
     static const std::vector<Component>& components();
-    // The component's copyright lines, licence name and licence texts, reflowed.
+    // The component's name, copyright lines, licence name and licence texts, reflowed.
     static QString licenceText(const Component& component);
 
     // versionText: the app's version label, or empty while it has not been read.
