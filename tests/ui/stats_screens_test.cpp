@@ -18,6 +18,7 @@
 #include "ui/plain_text.h"
 #include "viewmodels/history_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -209,6 +210,36 @@ TEST_F(WaterCardViewTest, ANameWithMarkupIsShownAsTyped) {
     const QString greeting = QStringLiteral("Time for some water, <b>Ann</b>?");
     auto view = make(greeting);
     EXPECT_TRUE(test::showsAsTyped(*view, greeting));
+}
+
+// The water chart's selector shows the range the chart shows, to the eye and to screen readers.
+TEST_F(StatsViewTest, TheWaterRangeSelectorShowsTheChosenRange) {
+    auto view = make();
+    const std::vector<QPushButton*>& buttons = view->rangeSwitch()->buttons();
+    ASSERT_EQ(buttons.size(), 2u);
+    const struct {
+        int index;
+        WaterRange range;
+        const char* title;
+    } choices[] = {{1, WaterRange::year, "Water this year"},
+                   {0, WaterRange::week, "Water this week"}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.title);
+        buttons[std::size_t(choice.index)]->click();
+        QApplication::processEvents();
+        EXPECT_EQ(view->waterRange(), choice.range);
+        EXPECT_EQ(view->waterChart()->accessibleName(), QString::fromUtf8(choice.title));
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(buttons[std::size_t(i)]);
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->role(), QAccessible::RadioButton);
+            EXPECT_EQ(buttons[std::size_t(i)]->isChecked(), i == choice.index) << i;
+            EXPECT_EQ(button->state().checked, i == choice.index) << i;
+        }
+        if (choice.range == WaterRange::year)
+            keepPictures(*view->waterChart(), QStringLiteral("stats-water-year"));
+    }
 }
 
 TEST_F(StatsViewTest, ScaleIsTheGoalWhenItIsLarger) {

@@ -1,6 +1,9 @@
 #include "presentation/features/stats/stats_charts.h"
 
+#include "core/utils/water_format.h"
 #include "presentation/common/ring_painter.h"
+#include "presentation/common/segmented_buttons.h"
+#include "presentation/features/stats/model/stats_texts.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
@@ -32,7 +35,8 @@ void paintCard(QPainter& p, const QWidget* w) {
 
 WeekChart::WeekChart(const QString& title, QWidget* control, QWidget* parent)
     : QWidget(parent)
-    , title_(makeLabel(title, TextStyle::label())) {
+    , title_(makeLabel(title, TextStyle::label()))
+    , control_(control) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kCardPadding, 8, kCardPadding, kCardPadding);
     auto* row = new QHBoxLayout;
@@ -117,6 +121,48 @@ void WeekChart::paintEvent(QPaintEvent*) {
         if (qsizetype(i) < labels_.size())
             p.drawText(QRectF(cell.left(), area.bottom() + 4, column, kLabelText - 4),
                        Qt::AlignHCenter | Qt::AlignTop, labels_[qsizetype(i)]);
+    }
+}
+
+WaterChart::WaterChart(QWidget* parent)
+    : WeekChart(QStringLiteral("Water this week"),
+                new SegmentedButtons({QStringLiteral("Week"), QStringLiteral("Year")}, 0,
+                                     [this](int index) {
+                                         setRange(index == 0 ? WaterRange::week : WaterRange::year);
+                                     }),
+                parent)
+    , selector_(static_cast<SegmentedButtons*>(control())) {
+    selector_->setAccessibleName(QStringLiteral("Water chart range"));
+}
+
+void WaterChart::setWater(const WaterStats& water) {
+    water_ = water;
+    draw();
+}
+
+void WaterChart::setRange(WaterRange range) {
+    range_ = range;
+    selector_->setCurrent(range == WaterRange::week ? 0 : 1);
+    draw();
+}
+
+void WaterChart::draw() {
+    if (!water_)
+        return;
+    const auto litres = [](std::int64_t ml) { return litresNumber(ml); };
+    std::vector<std::int64_t> values;
+    if (range_ == WaterRange::week) {
+        std::vector<QDate> dates;
+        for (const WaterDay& d : water_->days) {
+            dates.push_back(d.date);
+            values.push_back(d.ml);
+        }
+        setData(QStringLiteral("Water this week"), weekLabels(dates), values, water_->goalMl,
+                litres);
+    } else {
+        for (const WaterMonth& m : water_->months)
+            values.push_back(m.averageMl);
+        setData(QStringLiteral("Water this year"), monthLabels(), values, water_->goalMl, litres);
     }
 }
 

@@ -5,11 +5,14 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
 
 namespace kibu {
+
+class SegmentedButtons;
 
 // A bar chart in a card: a title row (the title and an optional control at its right end) and
 // one bar per value, equally wide, on a common bottom line. Bars scale to the larger of the
@@ -33,6 +36,8 @@ public:
                                           std::int64_t goal);
     const std::vector<double>& heights() const { return heights_; }
     QRectF barRect(int index) const;
+    // The control at the right end of the title row, if any.
+    QWidget* control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,10 +46,32 @@ private:
     QRectF plotArea() const;
 
     QLabel* title_;
+    QWidget* control_;
     QStringList labels_;
     std::vector<std::int64_t> values_;
     std::vector<double> heights_;
     Formatter format_;
+};
+
+// The water chart: a WeekChart with a "Week" | "Year" selector in its title row. The range is
+// the chart's own view state: it starts on the week, and the selector always shows the range
+// that the bars show.
+class WaterChart : public WeekChart {
+    Q_OBJECT
+public:
+    explicit WaterChart(QWidget* parent = nullptr);
+
+    void setWater(const WaterStats& water);
+    void setRange(WaterRange range);
+    WaterRange range() const { return range_; }
+    SegmentedButtons* selector() const { return selector_; }
+
+private:
+    void draw();
+
+    SegmentedButtons* selector_;
+    WaterRange range_ = WaterRange::week;
+    std::optional<WaterStats> water_;
 };
 
 // The month as square tiles flowing from day 1, seven to a row: filled amber where the daily

@@ -6,7 +6,6 @@
 #include "presentation/common/accessibility.h"
 #include "presentation/common/pixel_character/pixel_character.h"
 #include "presentation/common/scaled_box.h"
-#include "presentation/common/segmented_buttons.h"
 #include "presentation/common/transient_message.h"
 #include "presentation/common/window_frame.h"
 #include "presentation/features/stats/model/history_export.h"
@@ -196,13 +195,7 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
     lastRow->addWidget(lastDrink_, 1);
     lastRow->addWidget(undo_);
     todayColumn->addLayout(lastRow);
-    range_ = new SegmentedButtons(
-        {QStringLiteral("Week"), QStringLiteral("Year")}, 0, [this](int index) {
-            waterRange_ = index == 0 ? WaterRange::week : WaterRange::year;
-            render(cubit_->state());
-        });
-    range_->setAccessibleName(QStringLiteral("Water chart range"));
-    waterChart_ = new WeekChart(QStringLiteral("Water this week"), range_);
+    waterChart_ = new WaterChart;
     water->addWidget(today, 8);
     water->addWidget(waterChart_, 11);
     column->addWidget(waterSection_);
@@ -238,6 +231,14 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
 StatsView::~StatsView() {
     subscription_.cancel();
     cubit_->close();
+}
+
+SegmentedButtons* StatsView::rangeSwitch() const {
+    return waterChart_->selector();
+}
+
+WaterRange StatsView::waterRange() const {
+    return waterChart_->range();
 }
 
 QStringList StatsView::cardValues() const {
@@ -311,22 +312,7 @@ void StatsView::renderWater(const WaterStats& water) {
     }
     undo_->setVisible(bool(water.lastDrink));
 
-    const auto litres = [](std::int64_t ml) { return litresNumber(ml); };
-    std::vector<std::int64_t> values;
-    if (waterRange_ == WaterRange::week) {
-        std::vector<QDate> dates;
-        for (const WaterDay& d : water.days) {
-            dates.push_back(d.date);
-            values.push_back(d.ml);
-        }
-        waterChart_->setData(QStringLiteral("Water this week"), weekLabels(dates), values,
-                             water.goalMl, litres);
-    } else {
-        for (const WaterMonth& m : water.months)
-            values.push_back(m.averageMl);
-        waterChart_->setData(QStringLiteral("Water this year"), monthLabels(), values, water.goalMl,
-                             litres);
-    }
+    waterChart_->setWater(water);
 }
 
 void StatsView::showMessage(const QString& text) {

@@ -18,6 +18,7 @@ class MonthGrid;
 class PixelCharacter;
 class SegmentedButtons;
 class StatsCubit;
+class WaterChart;
 class WaterRing;
 class WeekChart;
 class WindowManager;
@@ -45,12 +46,12 @@ public:
     StatsCubit& cubit() { return *cubit_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* undoButton() const { return undo_; }
-    SegmentedButtons* rangeSwitch() const { return range_; }
+    SegmentedButtons* rangeSwitch() const;
     WeekChart* weekChart() const { return weekChart_; }
-    WeekChart* waterChart() const { return waterChart_; }
+    WaterChart* waterChart() const { return waterChart_; }
     MonthGrid* monthGrid() const { return monthGrid_; }
     QWidget* waterSection() const { return waterSection_; }
-    WaterRange waterRange() const { return waterRange_; }
+    WaterRange waterRange() const;
     // The value texts of the four cards, in order.
     QStringList cardValues() const;
     QString mascotText() const;
@@ -72,7 +73,6 @@ private:
     std::optional<QString> name_;
     std::unique_ptr<HistoryExport> exporter_;
     ExportDialogs dialogs_;
-    WaterRange waterRange_ = WaterRange::week;
 
     QPushButton* export_;
     std::vector<QLabel*> cardValues_;
@@ -88,8 +88,7 @@ private:
     QLabel* waterCounts_;
     QLabel* lastDrink_;
     QPushButton* undo_;
-    WeekChart* waterChart_;
-    SegmentedButtons* range_;
+    WaterChart* waterChart_;
     PixelCharacter* mascot_;
     QLabel* bubble_;
     bool shownBefore_ = false;
