@@ -8,6 +8,7 @@ after `atspi.py bus` (the bus must exist before kibu starts):
   atspi.py wait NAME [--role R] [--timeout S]  wait for a node; prints its line
   atspi.py press NAME [--role R] [--timeout S] wait for a node, then do its default action
   atspi.py states NAME [--role R]              the node's states, space-separated
+  atspi.py rect NAME [--role R]                the node's place on the screen: X Y W H
   atspi.py focus [NAME] [--role R] --keys KEYS  press KEYS (xdotool names, space-separated),
                                                print the node that takes the focus; with NAME
                                                or --role, fail unless that node matches
@@ -176,7 +177,8 @@ def focus_after_keys(keys, timeout):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("command", choices=["bus", "dump", "wait", "press", "states", "focus"])
+    parser.add_argument("command",
+                        choices=["bus", "dump", "wait", "press", "states", "rect", "focus"])
     parser.add_argument("name", nargs="?")
     parser.add_argument("--role")
     parser.add_argument("--timeout", type=float, default=10.0)
@@ -215,6 +217,9 @@ def main():
         print(describe(node))
     elif args.command == "states":
         print(" ".join(states(node)))
+    elif args.command == "rect":
+        extents = node.queryComponent().getExtents(_pyatspi().DESKTOP_COORDS)
+        print(extents.x, extents.y, extents.width, extents.height)
     else:
         press(node)
     return 0
