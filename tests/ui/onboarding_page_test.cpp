@@ -1,3 +1,4 @@
+#include "presentation/app/fonts.h"
 #include "presentation/common/option_card.h"
 #include "presentation/common/pill_chip.h"
 #include "presentation/common/pixel_character/pixel_character.h"
@@ -200,13 +201,24 @@ TEST_F(OnboardingPageTest, CardsGiveTheirWrappedTextsTheirHeight) {
         if (c.water)
             page->cubit().waterEnabledChanged(true);
         drainEvents();
-        EXPECT_EQ(cutTexts(v.card()), QStringList());
+        EXPECT_EQ(cutTexts(v.card()).join(QStringLiteral(" | ")).toStdString(), "");
         for (auto* b : v.card()->findChildren<QAbstractButton*>()) {
             if (b->isVisibleTo(v.card())) {
                 EXPECT_TRUE(reachable(v, b)) << b->accessibleName().toStdString();
             }
         }
     }
+}
+
+// Water off, as a first run starts: in the window's own size and font the whole extras card
+// shows at once, "Launch at login" and its button included, without scrolling.
+TEST_F(OnboardingPageTest, TheExtrasCardFitsTheWindowUnscrolled) {
+    ASSERT_TRUE(registerFonts());
+    auto page = open(3);
+    const QWidget* card = view(*page).card();
+    const QWidget* viewport = card->parentWidget()->parentWidget();
+    EXPECT_LE(card->height(), viewport->height());
+    EXPECT_EQ(cutTexts(card).join(QStringLiteral(" | ")).toStdString(), "");
 }
 
 // The water row's line marks the end of its group: while water is on, the interval and goal

@@ -26,8 +26,11 @@ SettingRow::SettingRow(const QString& title, const QString& subtitle, QWidget* t
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
+    // Beside a taller control the two lines stay together, centred on it.
+    texts->addStretch(1);
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
+    texts->addStretch(1);
     row->addLayout(texts, 1);
     if (trailing_) {
         row->addWidget(trailing_, 0, Qt::AlignVCenter);

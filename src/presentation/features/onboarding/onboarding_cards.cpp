@@ -45,7 +45,7 @@ PixelCharacter* addCharacter(QVBoxLayout* column, SpriteAnimation animation, int
     auto* character = new PixelCharacter(animation, size);
     character->setFixedSize(size, size);
     column->addWidget(character, 0, Qt::AlignHCenter);
-    column->addSpacing(14);
+    column->addSpacing(10);
     return character;
 }
 
@@ -268,14 +268,20 @@ class AllowRow final : public QWidget {
 public:
     AllowRow(std::function<void(bool)> onChange) {
         auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 12, 0, 13);
+        // Less padding than a switch's row: the button is taller than a switch.
+        row->setContentsMargins(0, 8, 0, 9);
         row->setSpacing(12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(makeLabel(QStringLiteral("Launch at login"), TextStyle::label()));
+        // Beside a taller button the two lines stay together, centred on it.
+        texts->addStretch(1);
+        auto* title = makeLabel(QStringLiteral("Launch at login"), TextStyle::label());
+        title->setWordWrap(true);
+        texts->addWidget(title);
         subtitle_ = makeLabel(allowRowSubtitle(false), TextStyle::caption(), /*muted=*/true);
         subtitle_->setWordWrap(true);
         texts->addWidget(subtitle_);
+        texts->addStretch(1);
         row->addLayout(texts, 1);
         button_ = new QPushButton;
         button_->setMinimumHeight(40);
@@ -322,7 +328,7 @@ public:
         character_ = addCharacter(column, SpriteAnimation::typing, 88);
         addTitle(column, QStringLiteral("Water and smart pause"),
                  QStringLiteral("Both are optional. Change them anytime in Settings."));
-        column->addSpacing(10);
+        column->addSpacing(6);
         water_ =
             toggleRow(QStringLiteral("Water reminders"),
                       QStringLiteral("I'll ask now and then how much you've had and keep a tally."),

@@ -113,8 +113,9 @@ OnboardingView::OnboardingView(OnboardingCubit& cubit, std::function<void()> onF
     , onFinished_(std::move(onFinished)) {
     setAccessibleName(QStringLiteral("Welcome to Kibu"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(32, 24, 32, 24);
-    column->setSpacing(12);
+    // Tight at the top and bottom: the extras card's rows fit the window unscrolled.
+    column->setContentsMargins(32, 16, 32, 16);
+    column->setSpacing(8);
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
