@@ -1,21 +1,10 @@
 #include "core/assets/sprite_assets.h"
-#include "core/await_sync.h"
-#include "data/repositories/exercise_repository.h"
-#include "data/repositories/settings_repository.h"
-#include "data/repositories/stats_repository.h"
-#include "data/sources/local/preferences_provider.h"
-#include "data/sources/local/stats_database.h"
 #include "presentation/common/pixel_character/pixel_character.h"
 #include "presentation/common/scaled_box.h"
-#include "presentation/features/break_session/break_session_page.h"
 #include "presentation/features/break_session/break_widgets.h"
 #include "presentation/features/break_session/exercise_view.h"
-#include "presentation/features/break_session/model/break_session_cubit.h"
 #include "presentation/theme/app_theme.h"
-#include "services/timer_engine.h"
-#include "support/events.h"
-#include "support/fake_clock.h"
-#include "support/fake_timer_source.h"
+#include "ui/break_page_fixture.h"
 #include "ui/keys.h"
 #include "ui/pixels.h"
 
@@ -24,7 +13,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -52,41 +40,13 @@ double contrast(QRgb a, QRgb b) {
 // 175 % and 200 %), and a large one where the page's magnifier is at work.
 const QSize kScreens[] = {{1093, 614}, {1024, 600}, {960, 540}, {1920, 1080}};
 
-class BreakScreenFitTest : public ::testing::Test {
+class BreakScreenFitTest : public BreakPageFixture {
 protected:
-    BreakScreenFitTest()
-        : repo(db, clock)
-        , engine(settings, repo, clock, timers) {
-        AppTheme::light().install();
-        awaitSync(db.open(dir.path()));
-    }
+    BreakScreenFitTest() { AppTheme::light().install(); }
 
-    void open(BreakMode mode, int breakMinutes,
-              QString headline = QStringLiteral("Nice stretch!")) {
-        awaitSync(settings.save(
-            settings.load().copyWith({.breakMinutes = breakMinutes, .breakMode = mode})));
-        engine.start();
-        engine.takeBreakNow();
-        page = std::make_unique<BreakSessionPage>(
-            std::make_unique<BreakSessionCubit>(engine, exercises, settings, repo, clock, timers),
-            clock, [headline] { return headline; });
-        page->resize(1280, 800);
-        page->show();
-        drain();
-    }
-    void drain() {
-        drainEvents();
-        QApplication::processEvents();
-    }
     void showAt(QSize screen) {
         page->resize(screen);
         drain();
-    }
-    QPushButton* button(const QString& text) const {
-        for (auto* b : page->stateView()->findChildren<QPushButton*>())
-            if (b->text() == text)
-                return b;
-        return nullptr;
     }
     // Where a widget inside the magnifier is drawn, in the page's coordinates.
     QRect drawn(const QWidget* w) const {
@@ -97,17 +57,6 @@ protected:
     }
     // The ground band's height on screen.
     int band() const { return int(std::lround(36 * page->magnifier()->scale())); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<PreferencesProvider> prefs = PreferencesProvider::inMemory();
-    SettingsRepository settings{*prefs};
-    ExerciseRepository exercises{*prefs, Random(11)};
-    FakeClock clock;
-    FakeTimerSource timers;
-    StatsDatabase db;
-    StatsRepository repo;
-    TimerEngine engine;
-    std::unique_ptr<BreakSessionPage> page;
 };
 
 TEST_F(BreakScreenFitTest, TheExerciseCanvasShrinksToTheScreenAndKeepsItsActionsOnIt) {
@@ -151,15 +100,9 @@ TEST_F(BreakScreenFitTest, TheExerciseCanvasShrinksToTheScreenAndKeepsItsActions
 TEST_F(BreakScreenFitTest, TheCelebrationShrinksToTheScreenAndTabReachesStartFocus) {
     // A long name makes the headline wider than a small screen.
     const QString headline = QStringLiteral("Nice stretch, Maximiliana Theodora Wolfeschlegel!");
-    open(BreakMode::medium, 2, headline);
-    for (int i = 0; i < 120; ++i) {
-        clock.advance(1s);
-        engine.tick();
-    }
-    drain();
-    auto wait = [](TimerEngine& e) -> QCoro::Task<void> { co_await e.lastRecordWrite(); };
-    awaitSync(wait(engine));
-    drain();
+    open(BreakMode::medium, 2, 2, headline);
+    tick(120);
+    recordWritten();
     ASSERT_TRUE(std::holds_alternative<BreakSessionCompleted>(page->cubit().state()));
 
     for (const QSize screen : kScreens) {

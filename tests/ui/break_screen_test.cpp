@@ -1,24 +1,10 @@
-#include "core/await_sync.h"
-#include "data/repositories/exercise_repository.h"
-#include "data/repositories/settings_repository.h"
-#include "data/repositories/stats_repository.h"
-#include "data/sources/local/preferences_provider.h"
-#include "data/sources/local/stats_database.h"
-#include "presentation/features/break_session/break_session_page.h"
 #include "presentation/features/break_session/break_widgets.h"
 #include "presentation/features/break_session/exercise_view.h"
-#include "presentation/features/break_session/model/break_session_cubit.h"
-#include "services/timer_engine.h"
-#include "support/events.h"
-#include "support/fake_clock.h"
-#include "support/fake_timer_source.h"
+#include "ui/break_page_fixture.h"
 #include "ui/plain_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kibu {
@@ -27,71 +13,12 @@ namespace {
 using namespace test;
 using namespace std::chrono_literals;
 
-class BreakScreenTest : public ::testing::Test {
+class BreakScreenTest : public BreakPageFixture {
 protected:
-    BreakScreenTest()
-        : repo(db, clock)
-        , engine(settings, repo, clock, timers) {
-        awaitSync(db.open(dir.path()));
-    }
-
-    void open(BreakMode mode, int breakMinutes = 5, int skipsPerDay = 2) {
-        awaitSync(settings.save(settings.load().copyWith({.breakMinutes = breakMinutes,
-                                                          .breakMode = mode,
-                                                          .emergencySkipsPerDay = skipsPerDay})));
-        engine.start();
-        engine.takeBreakNow();
-        page = std::make_unique<BreakSessionPage>(
-            std::make_unique<BreakSessionCubit>(engine, exercises, settings, repo, clock, timers),
-            clock, [] { return QStringLiteral("Nice stretch!"); });
-        page->resize(1280, 800);
-        page->show();
-        drain();
-    }
-    void drain() {
-        drainEvents();
-        QApplication::processEvents();
-    }
-    // Waits for the stats write of the break that just ended.
-    void recordWritten() {
-        auto wait = [](TimerEngine& e) -> QCoro::Task<void> { co_await e.lastRecordWrite(); };
-        awaitSync(wait(engine));
-        drain();
-    }
-    void tick(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(1s);
-            engine.tick();
-        }
-        drain();
-    }
-    QPushButton* button(const QString& text) const {
-        for (auto* b : page->stateView()->findChildren<QPushButton*>())
-            if (b->text() == text)
-                return b;
-        return nullptr;
-    }
-    bool hasLabel(const QString& text) const {
-        for (auto* l : page->stateView()->findChildren<QLabel*>())
-            if (l->text() == text)
-                return true;
-        return false;
-    }
     void sendKey(QWidget* to, QEvent::Type type, Qt::Key key, bool repeat = false) {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
         QApplication::sendEvent(to, &event);
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<PreferencesProvider> prefs = PreferencesProvider::inMemory();
-    SettingsRepository settings{*prefs};
-    ExerciseRepository exercises{*prefs, Random(11)};
-    FakeClock clock;
-    FakeTimerSource timers;
-    StatsDatabase db;
-    StatsRepository repo;
-    TimerEngine engine;
-    std::unique_ptr<BreakSessionPage> page;
 };
 
 TEST_F(BreakScreenTest, EasyModeOffersSnoozeAndSkipButNoButtonHoldsTheFocus) {
@@ -200,9 +127,7 @@ TEST_F(BreakScreenTest, HardModeWithoutSkipsLeftSaysSo) {
     engine.skipBreak(true); // uses today's one skip
     recordWritten();
     engine.takeBreakNow();
-    page = std::make_unique<BreakSessionPage>(
-        std::make_unique<BreakSessionCubit>(engine, exercises, settings, repo, clock, timers),
-        clock, [] { return QStringLiteral("Nice stretch!"); });
+    page = makePage();
     page->show();
     drain();
     EXPECT_TRUE(hasLabel(QStringLiteral("No emergency skips left today")));
@@ -230,9 +155,7 @@ TEST_F(BreakScreenTest, TheCelebrationShowsTheTurnsTheLengthAndTheStreak) {
 TEST_F(BreakScreenTest, ANameWithMarkupIsShownAsTyped) {
     open(BreakMode::medium, 2);
     const QString headline = QStringLiteral("Nice stretch, <h1>Ann</h1>!");
-    page = std::make_unique<BreakSessionPage>(
-        std::make_unique<BreakSessionCubit>(engine, exercises, settings, repo, clock, timers),
-        clock, [headline] { return headline; });
+    page = makePage(headline);
     page->show();
     tick(120);
     recordWritten();
