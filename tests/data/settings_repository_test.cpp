@@ -1,3 +1,4 @@
+#include "core/await_sync.h"
 #include "data/repositories/settings_repository.h"
 #include "data/sources/local/preferences_provider.h"
 #include "support/events.h"
@@ -7,11 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
-#include "core/await_sync.h"
 
 namespace kibu {
 namespace {
@@ -99,6 +98,11 @@ TEST_F(SettingsRepositoryTest, HandEditedValuesLoadWithinTheBoundsOfASave) {
         {"daily_break_goal", 0, &Settings::dailyBreakGoal, 1},
         {"water_interval_minutes", 1, &Settings::waterIntervalMinutes, 15},
         {"water_goal_ml", 0, &Settings::waterGoalMl, 500},
+        {"eye_rest_interval_minutes", 5, &Settings::eyeRestIntervalMinutes, 10},
+        {"eye_rest_interval_minutes", 61, &Settings::eyeRestIntervalMinutes, 60},
+        {"eye_rest_seconds", 0, &Settings::eyeRestSeconds, 10},
+        {"eye_rest_seconds", 90, &Settings::eyeRestSeconds, 60},
+        {"eye_rest_seconds", 30, &Settings::eyeRestSeconds, 30},
         {"work_minutes", 25, &Settings::workMinutes, 25},
     };
     for (const auto& c : cases) {
@@ -139,6 +143,10 @@ TEST_F(SettingsRepositoryTest, SaveClampsEveryRange) {
         {{.waterIntervalMinutes = 5}, [](auto& s) { return s.waterIntervalMinutes; }, 15},
         {{.waterGoalMl = 100}, [](auto& s) { return s.waterGoalMl; }, 500},
         {{.waterGoalMl = 7000}, [](auto& s) { return s.waterGoalMl; }, 6000},
+        {{.eyeRestIntervalMinutes = 9}, [](auto& s) { return s.eyeRestIntervalMinutes; }, 10},
+        {{.eyeRestIntervalMinutes = 90}, [](auto& s) { return s.eyeRestIntervalMinutes; }, 60},
+        {{.eyeRestSeconds = 5}, [](auto& s) { return s.eyeRestSeconds; }, 10},
+        {{.eyeRestSeconds = 61}, [](auto& s) { return s.eyeRestSeconds; }, 60},
     };
     for (const auto& c : cases) {
         const Settings result = saved(c.given);
@@ -184,7 +192,8 @@ TEST_F(SettingsRepositoryTest, SaveTrimsAndCutsUserNameByGraphemes) {
 TEST_F(SettingsRepositoryTest, SavePublishesTheNormalisedRecord) {
     std::vector<Settings> seen;
     auto sub = repo.changes().listen([&](const Settings& s) { seen.push_back(s); });
-    const Settings given = Settings{}.copyWith({.workMinutes = 999, .appearance = Appearance::dark});
+    const Settings given =
+        Settings{}.copyWith({.workMinutes = 999, .appearance = Appearance::dark});
     const Settings result = kibu::awaitSync(repo.save(given));
     EXPECT_EQ(given.workMinutes, 999) << "the given record is not changed";
     test::drainEvents();
@@ -234,14 +243,32 @@ TEST_F(PreferencesFileTest, SaveWritesKeysInOrderAndPersists) {
         const auto written = readFile();
         for (const auto& item : written.items())
             keys.push_back(item.key());
-        const std::vector<std::string> expected{
-            "work_minutes", "break_minutes", "break_mode", "idle_threshold_minutes",
-            "emergency_skips_per_day", "skip_unlock_percent", "daily_break_goal",
-            "notifications_enabled", "disabled_exercise_ids", "pause_when_away",
-            "hold_during_calls", "do_not_disturb", "show_timer_in_menu_bar", "sounds_enabled",
-            "appearance", "launch_at_login", "onboarding_done", "water_enabled",
-            "water_interval_minutes", "water_goal_ml", "water_presets_ml",
-            "mode_suggestion_handled", "user_name"};
+        const std::vector<std::string> expected{"work_minutes",
+                                                "break_minutes",
+                                                "break_mode",
+                                                "idle_threshold_minutes",
+                                                "emergency_skips_per_day",
+                                                "skip_unlock_percent",
+                                                "daily_break_goal",
+                                                "notifications_enabled",
+                                                "disabled_exercise_ids",
+                                                "pause_when_away",
+                                                "hold_during_calls",
+                                                "do_not_disturb",
+                                                "show_timer_in_menu_bar",
+                                                "sounds_enabled",
+                                                "appearance",
+                                                "launch_at_login",
+                                                "onboarding_done",
+                                                "water_enabled",
+                                                "water_interval_minutes",
+                                                "water_goal_ml",
+                                                "water_presets_ml",
+                                                "eye_rest_enabled",
+                                                "eye_rest_interval_minutes",
+                                                "eye_rest_seconds",
+                                                "mode_suggestion_handled",
+                                                "user_name"};
         EXPECT_EQ(keys, expected);
         kibu::awaitSync(prefs->setInt(QStringLiteral("prompt_ignored_water"), 2));
         // Not drained: the provider writes what is pending when it goes away.

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <QTextBoundaryFinder>
-
 #include <algorithm>
 
 namespace kibu {
@@ -33,6 +32,9 @@ const QString waterEnabled = QStringLiteral("water_enabled");
 const QString waterIntervalMinutes = QStringLiteral("water_interval_minutes");
 const QString waterGoalMl = QStringLiteral("water_goal_ml");
 const QString waterPresetsMl = QStringLiteral("water_presets_ml");
+const QString eyeRestEnabled = QStringLiteral("eye_rest_enabled");
+const QString eyeRestIntervalMinutes = QStringLiteral("eye_rest_interval_minutes");
+const QString eyeRestSeconds = QStringLiteral("eye_rest_seconds");
 const QString modeSuggestionHandled = QStringLiteral("mode_suggestion_handled");
 const QString userName = QStringLiteral("user_name");
 } // namespace key
@@ -90,7 +92,12 @@ Settings SettingsRepository::load() const {
     s.waterIntervalMinutes = p.getInt(key::waterIntervalMinutes).value_or(d.waterIntervalMinutes);
     s.waterGoalMl = p.getInt(key::waterGoalMl).value_or(d.waterGoalMl);
     s.waterPresetsMl = parsePresets(p.getString(key::waterPresetsMl)).value_or(d.waterPresetsMl);
-    s.modeSuggestionHandled = p.getBool(key::modeSuggestionHandled).value_or(d.modeSuggestionHandled);
+    s.eyeRestEnabled = p.getBool(key::eyeRestEnabled).value_or(d.eyeRestEnabled);
+    s.eyeRestIntervalMinutes =
+        p.getInt(key::eyeRestIntervalMinutes).value_or(d.eyeRestIntervalMinutes);
+    s.eyeRestSeconds = p.getInt(key::eyeRestSeconds).value_or(d.eyeRestSeconds);
+    s.modeSuggestionHandled =
+        p.getBool(key::modeSuggestionHandled).value_or(d.modeSuggestionHandled);
     s.userName = p.getString(key::userName).value_or(QString());
     // A hand-edited file passes the same bounds as a save: a zero-minute work period would loop
     // one-second breaks, a goal of zero would divide by it.
@@ -125,6 +132,8 @@ Settings SettingsRepository::normalise(Settings s) {
     s.skipUnlockPercent = std::clamp<std::int64_t>(s.skipUnlockPercent, 10, 90);
     s.waterIntervalMinutes = std::clamp<std::int64_t>(s.waterIntervalMinutes, 15, 120);
     s.waterGoalMl = std::clamp<std::int64_t>(s.waterGoalMl, 500, 6000);
+    s.eyeRestIntervalMinutes = std::clamp<std::int64_t>(s.eyeRestIntervalMinutes, 10, 60);
+    s.eyeRestSeconds = std::clamp<std::int64_t>(s.eyeRestSeconds, 10, 60);
     if (s.waterPresetsMl.size() == 3) {
         for (auto& ml : s.waterPresetsMl)
             ml = std::clamp<std::int64_t>(ml, 50, 2000);
@@ -160,6 +169,9 @@ QCoro::Task<Settings> SettingsRepository::save(Settings given) {
     co_await p.setInt(key::waterIntervalMinutes, s.waterIntervalMinutes);
     co_await p.setInt(key::waterGoalMl, s.waterGoalMl);
     co_await p.setString(key::waterPresetsMl, joinPresets(s.waterPresetsMl));
+    co_await p.setBool(key::eyeRestEnabled, s.eyeRestEnabled);
+    co_await p.setInt(key::eyeRestIntervalMinutes, s.eyeRestIntervalMinutes);
+    co_await p.setInt(key::eyeRestSeconds, s.eyeRestSeconds);
     co_await p.setBool(key::modeSuggestionHandled, s.modeSuggestionHandled);
     co_await p.setString(key::userName, s.userName);
     if (!changes_.isClosed())

@@ -29,6 +29,9 @@ Settings Settings::copyWith(const SettingsChanges& c) const {
     take(s.waterIntervalMinutes, c.waterIntervalMinutes);
     take(s.waterGoalMl, c.waterGoalMl);
     take(s.waterPresetsMl, c.waterPresetsMl);
+    take(s.eyeRestEnabled, c.eyeRestEnabled);
+    take(s.eyeRestIntervalMinutes, c.eyeRestIntervalMinutes);
+    take(s.eyeRestSeconds, c.eyeRestSeconds);
     take(s.modeSuggestionHandled, c.modeSuggestionHandled);
     take(s.userName, c.userName);
     return s;

@@ -4,7 +4,6 @@
 #include "core/enums/break_mode.h"
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -38,6 +37,9 @@ struct Settings {
     std::int64_t waterIntervalMinutes = 30;
     std::int64_t waterGoalMl = 2000;
     std::vector<std::int64_t> waterPresetsMl{100, 250, 500};
+    bool eyeRestEnabled = false;
+    std::int64_t eyeRestIntervalMinutes = 20;
+    std::int64_t eyeRestSeconds = 20;
     bool modeSuggestionHandled = false;
     QString userName;
 
@@ -70,6 +72,9 @@ struct SettingsChanges {
     std::optional<std::int64_t> waterIntervalMinutes;
     std::optional<std::int64_t> waterGoalMl;
     std::optional<std::vector<std::int64_t>> waterPresetsMl;
+    std::optional<bool> eyeRestEnabled;
+    std::optional<std::int64_t> eyeRestIntervalMinutes;
+    std::optional<std::int64_t> eyeRestSeconds;
     std::optional<bool> modeSuggestionHandled;
     std::optional<QString> userName;
 };
