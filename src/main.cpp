@@ -5,6 +5,7 @@
 #include "data/sources/local/preferences_provider.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
+#include "platform/linux/command_client.h"
 #include "platform/linux/layer_shell_card.h"
 #include "platform/linux/linux_host.h"
 #include "platform/linux/portal_color_scheme.h"
@@ -14,28 +15,29 @@
 #include "platform/linux/screen_covers.h"
 #include "platform/linux/single_instance.h"
 #include "platform/method_channel.h"
-#include "services/tray_service.h"
-#include "services/window_service.h"
 #include "presentation/app/app_widget.h"
 #include "presentation/app/fonts.h"
 #include "services/away_watcher.h"
+#include "services/command_line.h"
+#include "services/command_service.h"
+#include "services/command_wire.h"
 #include "services/heads_up_watcher.h"
 #include "services/idle_service.h"
 #include "services/meeting_service.h"
 #include "services/sound_service.h"
+#include "services/tray_service.h"
 #include "services/water_reminder_service.h"
+#include "services/window_service.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
-
-#include <qcoro/qcorotask.h>
-
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace {
 
@@ -55,6 +57,18 @@ int reportStartupFailure(const QString& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A command for the running Kibu needs no screen: it is carried out without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const kibu::CommandLine commandLine = kibu::parseCommandLine(arguments);
+    if (commandLine.kind != kibu::CommandLine::Kind::launch) {
+        QCoreApplication client(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("kibu"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(KIBU_VERSION));
+        return kibu::runCommandLine(commandLine);
+    }
+
     kibu::LayerShellCard::prepareEnvironment();
     // On X11, Qt waits for a round trip to the server before each repaint of a window drawn
     // through shared memory: every frame of the tray animation, four a second, would wake the
@@ -68,8 +82,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KIBU_VERSION));
     // Ties the windows to the installed menu entry (the Wayland app id) and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.kibu.Kibu"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.kibu.Kibu"),
-                                                 QIcon(QStringLiteral(":/assets/tray/base_1.ico"))));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("app.kibu.Kibu"), QIcon(QStringLiteral(":/assets/tray/base_1.ico"))));
     // Kibu lives in the tray: closing its window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     kibu::registerFonts();
@@ -139,8 +153,15 @@ int main(int argc, char* argv[]) {
         windows.showPopover(std::nullopt, kibu::routePath(kibu::RouteName::timer));
     });
 
+    // Commands from the command line, answered by the command service.
+    instance.setRequestHandler(
+        [&locator](QByteArrayView line, std::function<bool(const QByteArray&)> send) {
+            return kibu::serveRequest(locator.get<kibu::CommandService>(), line, std::move(send));
+        });
+
     const bool onboarded = locator.get<kibu::SettingsRepository>().load().onboardingDone;
     kibu::awaitSync(locator.get<kibu::WindowService>().showPopover(
-        std::nullopt, kibu::routePath(onboarded ? kibu::RouteName::timer : kibu::RouteName::onboarding)));
+        std::nullopt,
+        kibu::routePath(onboarded ? kibu::RouteName::timer : kibu::RouteName::onboarding)));
     return QApplication::exec();
 }

@@ -4,12 +4,15 @@
 #include "core/route/app_router.h"
 #include "core/timer_source.h"
 #include "data/repositories/settings_repository.h"
+#include "data/repositories/stats_repository.h"
+#include "data/repositories/water_repository.h"
 #include "di/service_locator.h"
 #include "platform/color_scheme_source.h"
 #include "platform/method_channel.h"
 #include "platform/tray_availability.h"
 #include "platform/tray_icon.h"
 #include "platform/window_manager.h"
+#include "services/command_service.h"
 #include "services/meeting_service.h"
 #include "services/timer_engine.h"
 #include "services/tray_service.h"
@@ -33,6 +36,12 @@ public:
 private:
     WaterReminderService& reminder_;
 };
+
+// Opens a page as the tray menu does: over the tray icon where there is one.
+QCoro::Task<void> openNearTray(WindowService& windows, QString path) {
+    const std::optional<QRectF> rect = co_await windows.trayBounds();
+    co_await windows.showPopover(rect, path);
+}
 
 } // namespace
 
@@ -60,6 +69,15 @@ void registerShellServices(ServiceLocator& sl) {
                                              s.get<MeetingService>(), s.get<SettingsRepository>(),
                                              s.get<TrayIcon>(), s.get<TimerSource>(),
                                              [](int code) { QCoreApplication::exit(code); });
+    });
+    // Commands from outside; pages and Quit go through the window and the tray.
+    sl.registerLazySingleton<CommandService>([](SL& s) {
+        CommandShell shell{
+            [&s](QString path) { openNearTray(s.get<WindowService>(), std::move(path)); },
+            [&s] { s.get<TrayService>().quit(); }};
+        return std::make_unique<CommandService>(
+            s.get<TimerEngine>(), s.get<MeetingService>(), s.get<SettingsRepository>(),
+            s.get<StatsRepository>(), s.get<WaterRepository>(), s.get<Clock>(), std::move(shell));
     });
 }
 

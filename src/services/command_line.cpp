@@ -155,7 +155,11 @@ QString commandLineHelp() {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Kibu, a desk companion for work and breaks."));
     options.addTo(parser);
-    return parser.helpText() + QString::fromLatin1(kCommandsHelp);
+    // The parser names the program by the path it was started from; the help names the command.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')),
+                 QStringLiteral("Usage: kibu [options] [command]"));
+    return text + QString::fromLatin1(kCommandsHelp);
 }
 
 } // namespace kibu

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/constants/break_rules.h"
+#include "core/route/route_names.h"
 #include "core/utils/step_away_input.h"
 #include "core/utils/time_format.h"
 #include "data/repositories/settings_repository.h"
@@ -203,13 +204,13 @@ CommandAnswer CommandService::run(const CommandRequest& request) {
         break;
     }
     case Command::show:
-        shell_.openPage(QStringLiteral("/"));
+        shell_.openPage(routePath(RouteName::timer));
         break;
     case Command::stats:
-        shell_.openPage(QStringLiteral("/stats"));
+        shell_.openPage(routePath(RouteName::stats));
         break;
     case Command::settings:
-        shell_.openPage(QStringLiteral("/settings"));
+        shell_.openPage(routePath(RouteName::settings));
         break;
     case Command::quit:
         // As in the tray menu: a break is not ended by quitting.

@@ -1,3 +1,4 @@
+#include "core/stream.h"
 #include "platform/linux/single_instance.h"
 
 #include <QCoreApplication>
@@ -5,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -19,13 +20,15 @@ namespace {
 // A first launch with its own event loop, on a thread of its own: a running Kibu that answers.
 class RunningKibu {
 public:
-    explicit RunningKibu(const QString& dir) {
+    explicit RunningKibu(const QString& dir, SingleInstance::RequestHandler requests = {}) {
         context_.moveToThread(&thread_);
         thread_.start();
         inThread([&] {
             instance_ = std::make_unique<SingleInstance>(dir);
             role_ = instance_->claim();
             instance_->setActivationHandler([this] { ++activations; });
+            if (requests)
+                instance_->setRequestHandler(std::move(requests));
         });
     }
     ~RunningKibu() {
@@ -92,6 +95,92 @@ TEST(SingleInstanceTest, ARunningKibuThatDoesNotAnswerIsReportedNotHandedOver) {
         << second.error().toStdString();
     EXPECT_TRUE(second.error().contains(QString::number(QCoreApplication::applicationPid())))
         << second.error().toStdString();
+}
+
+// Answers "ok <line>"; "follow" is answered three times and kept open.
+class EchoRequests {
+public:
+    SingleInstance::RequestHandler handler() {
+        return [this](QByteArrayView line, std::function<bool(const QByteArray&)> send) {
+            ++requests;
+            const QByteArray answer = "ok " + line.toByteArray() + "\n";
+            if (line != "follow") {
+                send(answer);
+                return Subscription();
+            }
+            for (int i = 0; i < 3; ++i)
+                send(answer);
+            return feed_.listen([](int) {});
+        };
+    }
+    std::atomic<int> requests{0};
+
+private:
+    Stream<int> feed_;
+};
+
+struct Reply {
+    SingleInstance::Reply reply;
+    std::vector<QByteArray> lines;
+};
+
+Reply ask(const QString& dir, const QByteArray& line, bool follow = false, std::size_t upTo = 1) {
+    Reply r;
+    r.reply = SingleInstance::request(dir, line, follow, [&](const QByteArray& answer) {
+        r.lines.push_back(answer);
+        return r.lines.size() < upTo;
+    });
+    return r;
+}
+
+int connectTo(const QString& dir) {
+    const QByteArray path = QFile::encodeName(dir + QStringLiteral("/kibu.socket"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return fd;
+}
+
+TEST(SingleInstanceRequests, withNoKibuRunningTheRequestSaysSoAndStartsNothing) {
+    QTemporaryDir dir;
+    const Reply r = ask(dir.path(), "status\n");
+    EXPECT_EQ(r.reply, SingleInstance::Reply::notRunning);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("kibu.lock"))));
+}
+
+TEST(SingleInstanceRequests, aRequestIsAnsweredAndAFollowerKeepsGettingLines) {
+    QTemporaryDir dir;
+    EchoRequests echo;
+    RunningKibu kibu(dir.path(), echo.handler());
+    ASSERT_EQ(kibu.role(), SingleInstance::Role::primary);
+    const Reply one = ask(dir.path(), "status\n", false, 5);
+    EXPECT_EQ(one.reply, SingleInstance::Reply::answered);
+    EXPECT_EQ(one.lines, std::vector<QByteArray>{"ok status"});
+    const Reply follower = ask(dir.path(), "follow\n", true, 3);
+    EXPECT_EQ(follower.lines.size(), 3u);
+    // The show line of a plain second launch is not a request.
+    EXPECT_EQ(echo.requests, 2);
+}
+
+TEST(SingleInstanceRequests, badRequestsNeverReachTheHandlerNorStopTheNext) {
+    QTemporaryDir dir;
+    EchoRequests echo;
+    RunningKibu kibu(dir.path(), echo.handler());
+    ASSERT_EQ(kibu.role(), SingleInstance::Role::primary);
+    // Oversized with and without its newline, and one half sent that stays connected.
+    const QByteArray oversized = QByteArray(2000, '{') + "\n";
+    EXPECT_EQ(ask(dir.path(), oversized).reply, SingleInstance::Reply::noAnswer);
+    const int unending = connectTo(dir.path());
+    const QByteArray flood(4096, 'x');
+    ::send(unending, flood.constData(), size_t(flood.size()), MSG_NOSIGNAL);
+    const int halfSent = connectTo(dir.path());
+    ::send(halfSent, "{\"v\":1,", 7, MSG_NOSIGNAL);
+    EXPECT_EQ(ask(dir.path(), "status\n").lines, std::vector<QByteArray>{"ok status"});
+    EXPECT_EQ(echo.requests, 1);
+    ::close(unending);
+    ::close(halfSent);
 }
 
 } // namespace

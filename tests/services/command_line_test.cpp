@@ -94,6 +94,7 @@ TEST(CommandLineParser, readsEveryCommandAndRefusesBadArguments) {
 
 TEST(CommandLineParser, helpListsEveryCommandAndTheExitCodes) {
     const QString help = commandLineHelp();
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: kibu [options] [command]\n")));
     for (int n = 0; n <= int(Command::quit); ++n)
         EXPECT_TRUE(help.contains(commandName(Command(n)))) << n;
     EXPECT_TRUE(help.contains(QStringLiteral("3 Kibu is not running")));

@@ -8,7 +8,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
-
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -24,8 +24,14 @@ namespace {
 const QByteArray kShowCommand = "show\n";
 // The running Kibu's answer once it has shown itself.
 const QByteArray kShownAnswer = "shown\n";
-// One short command is all a launch sends; a longer line is dropped.
-constexpr qsizetype kMaxLine = 64;
+// The longest line a launch or a request may send; a longer one is dropped unanswered.
+constexpr qsizetype kMaxLine = 1024;
+// The longest answer line read back; a status is a few hundred bytes.
+constexpr qsizetype kMaxAnswer = 64 * 1024;
+// A request not complete by then is dropped, so a half-sent one holds nothing for long.
+constexpr int kRequestTimeoutMs = 5000;
+// Connections served at once; more wait in the backlog until one ends.
+constexpr std::size_t kMaxConnections = 16;
 // A Kibu that takes longer than this to answer is stopped or hung.
 constexpr int kAnswerTimeoutMs = 3000;
 // A first launch may hold the lock a moment before it listens.
@@ -57,15 +63,40 @@ bool waitFor(int fd, short events, int timeoutMs) {
     }
 }
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 } // namespace
 
 struct SingleInstance::Connection {
     int fd = -1;
     QByteArray line;
+    bool answered = false;
     std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QTimer> deadline;
+    // A follower's feed; cancelled when the connection goes.
+    Subscription follow;
 };
+
+namespace {
+
+// Writes a whole line without waiting; false when the peer is gone or does not read.
+bool sendAll(int fd, const QByteArray& bytes) {
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(QString dir, QObject* parent)
     : QObject(parent)
@@ -127,11 +158,11 @@ bool SingleInstance::listen() {
     const QByteArray path = QFile::encodeName(socketPath_);
     ::unlink(path.constData()); // left by a Kibu that died; the lock says none is running
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const bool listening = listener_ >= 0 &&
-                           ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                           // Only this user may connect (accept() checks the peer as well).
-                           ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 &&
-                           ::listen(listener_, 8) == 0;
+    const bool listening =
+        listener_ >= 0 &&
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        // Only this user may connect (accept() checks the peer as well).
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(listener_, 8) == 0;
     if (!listening) {
         error_ = QStringLiteral("cannot listen on %1: %2").arg(socketPath_, systemError());
         if (listener_ >= 0)
@@ -181,13 +212,14 @@ bool SingleInstance::handOver() {
 }
 
 void SingleInstance::accept() {
-    for (;;) {
+    while (connections_.size() < kMaxConnections) {
         const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0)
             return; // nothing more waiting (EAGAIN), or a connection that went away meanwhile
         ucred peer{};
         socklen_t size = sizeof peer;
-        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::getuid()) {
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+            peer.uid != ::getuid()) {
             ::close(fd);
             continue;
         }
@@ -196,6 +228,10 @@ void SingleInstance::accept() {
         connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(connection->notifier.get(), &QSocketNotifier::activated, this,
                 [this, fd] { read(fd); });
+        connection->deadline = std::make_unique<QTimer>();
+        connection->deadline->setSingleShot(true);
+        connect(connection->deadline.get(), &QTimer::timeout, this, [this, fd] { drop(fd); });
+        connection->deadline->start(kRequestTimeoutMs);
         connections_.emplace(fd, std::move(connection));
     }
 }
@@ -211,6 +247,9 @@ void SingleInstance::read(int fd) {
         return;
     if (got <= 0)
         return drop(fd);
+    // A follower has nothing more to say; it is heard only when it hangs up.
+    if (connection.answered)
+        return;
     connection.line.append(buffer, got);
     const qsizetype end = connection.line.indexOf('\n');
     if (end < 0) {
@@ -218,13 +257,36 @@ void SingleInstance::read(int fd) {
             drop(fd);
         return;
     }
-    if (connection.line.left(end + 1) == kShowCommand) {
+    if (end > kMaxLine)
+        return drop(fd);
+    const QByteArray line = connection.line.left(end + 1);
+    connection.line.clear();
+    if (line == kShowCommand) {
         logLine("SingleInstance", QStringLiteral("another launch asked to show the window"));
         if (onActivate_)
             onActivate_();
         ::send(fd, kShownAnswer.constData(), size_t(kShownAnswer.size()), MSG_NOSIGNAL);
+        return drop(fd);
     }
-    drop(fd);
+    serve(fd, line.chopped(1));
+}
+
+void SingleInstance::serve(int fd, const QByteArray& line) {
+    const auto found = connections_.find(fd);
+    if (!onRequest_)
+        return drop(fd);
+    Connection& connection = *found->second;
+    connection.answered = true;
+    connection.deadline.reset();
+    Subscription follow =
+        onRequest_(line, [fd](const QByteArray& answer) { return sendAll(fd, answer); });
+    // The handler may have quit Kibu meanwhile; the connection is looked up again.
+    const auto still = connections_.find(fd);
+    if (still == connections_.end())
+        return;
+    if (!follow.isActive())
+        return drop(fd);
+    still->second->follow = std::move(follow);
 }
 
 void SingleInstance::drop(int fd) {
@@ -232,11 +294,61 @@ void SingleInstance::drop(int fd) {
     if (found == connections_.end())
         return;
     // Called from the notifier's own signal: it goes once that signal has returned.
+    found->second->follow.cancel();
+    found->second->deadline.reset();
     QSocketNotifier* notifier = found->second->notifier.release();
     notifier->setEnabled(false);
     notifier->deleteLater();
     connections_.erase(found);
     ::close(fd);
+}
+
+SingleInstance::Reply SingleInstance::request(const QString& dir, const QByteArray& line,
+                                              bool follow, const AnswerSink& sink) {
+    sockaddr_un address;
+    if (!toAddress(QDir(dir).filePath(QStringLiteral("kibu.socket")), address))
+        return Reply::notRunning;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return Reply::notRunning;
+    // No socket, or nobody listening on it: no Kibu runs.
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return Reply::notRunning;
+    }
+    if (::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) != line.size()) {
+        ::close(fd);
+        return Reply::noAnswer;
+    }
+    Reply reply = Reply::noAnswer;
+    QByteArray pending;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // The first answer comes at once from a Kibu that is alive; a follower then waits as
+        // long as it takes, asleep in poll until a line comes.
+        if (reply != Reply::answered &&
+            !waitFor(fd, POLLIN, std::max(0, int(kAnswerTimeoutMs - waited.elapsed()))))
+            break;
+        char buffer[4096];
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        pending.append(buffer, got);
+        bool more = true;
+        for (qsizetype end = pending.indexOf('\n'); end >= 0 && more; end = pending.indexOf('\n')) {
+            const QByteArray answer = pending.left(end);
+            pending.remove(0, end + 1);
+            reply = Reply::answered;
+            more = sink(answer) && follow;
+        }
+        if (!more || pending.size() > kMaxAnswer)
+            break;
+    }
+    ::close(fd);
+    return reply;
 }
 
 } // namespace kibu

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/stream.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +19,9 @@ namespace kibu {
 // socket in the user's runtime folder; a later launch finds the lock taken, asks the running
 // Kibu to show itself and ends.
 //
+// The same socket carries requests from the command line: one JSON line, answered with one line
+// (or, for a follower, a line on every change until it hangs up).
+//
 // The socket is a plain Unix stream socket watched by the event loop: one short line each way
 // needs no network module (and the memory that comes with it) in a process that idles all day.
 class SingleInstance : public QObject {
@@ -24,6 +29,15 @@ class SingleInstance : public QObject {
 
 public:
     enum class Role { primary, handedOver, failed };
+    // How a request to the running Kibu went.
+    enum class Reply { answered, notRunning, noAnswer };
+
+    // Answers one request line (its newline taken off) through `send`, which is false once the
+    // peer can take no more; a live subscription keeps the connection open for a follower.
+    using RequestHandler = std::function<Subscription(QByteArrayView line,
+                                                      std::function<bool(const QByteArray&)> send)>;
+    // Called with each answer line (newline taken off); returning false ends the request.
+    using AnswerSink = std::function<bool(const QByteArray&)>;
 
     // `dir` is a folder only this user can reach (normally the XDG runtime folder).
     explicit SingleInstance(QString dir, QObject* parent = nullptr);
@@ -36,6 +50,13 @@ public:
 
     // Called when another launch asks the running Kibu to show itself.
     void setActivationHandler(std::function<void()> handler) { onActivate_ = std::move(handler); }
+    // Called for each request from the command line.
+    void setRequestHandler(RequestHandler handler) { onRequest_ = std::move(handler); }
+
+    // Sends `line` to the Kibu running for `dir` and hands each answer line to `sink`; waits for
+    // more lines only while `follow` is set. It never starts Kibu.
+    static Reply request(const QString& dir, const QByteArray& line, bool follow,
+                         const AnswerSink& sink);
 
     static QString defaultDir();
 
@@ -47,6 +68,7 @@ private:
     void accept();
     void read(int fd);
     void drop(int fd);
+    void serve(int fd, const QByteArray& line);
 
     QString dir_;
     QString socketPath_;
@@ -55,6 +77,7 @@ private:
     std::unique_ptr<QSocketNotifier> listenerNotifier_;
     std::map<int, std::unique_ptr<Connection>> connections_;
     std::function<void()> onActivate_;
+    RequestHandler onRequest_;
     QString error_;
 };
 
