@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/random.h"
 #include "core/timer_source.h"
+#include "data/repositories/eye_rest_counts.h"
 #include "data/repositories/settings_repository.h"
 #include "data/repositories/water_repository.h"
 #include "data/sources/local/preferences_provider.h"
@@ -12,9 +13,10 @@
 #include "platform/launch_at_login_gateway.h"
 #include "platform/method_channel.h"
 #include "platform/session_events.h"
-#include "services/away_watcher.h"
 #include "services/app_info_service.h"
+#include "services/away_watcher.h"
 #include "services/external_links.h"
+#include "services/eye_rest_service.h"
 #include "services/greeter.h"
 #include "services/heads_up_watcher.h"
 #include "services/idle_service.h"
@@ -23,6 +25,7 @@
 #include "services/sound_service.h"
 #include "services/startup_service.h"
 #include "services/timer_engine.h"
+#include "services/water_prompts.h"
 #include "services/water_reminder_service.h"
 
 namespace kibu {
@@ -37,7 +40,8 @@ void registerBackgroundServices(ServiceLocator& sl) {
                                              s.get<TimerSource>());
     });
     // A desktop that announces no sleep or lock until the platform layer says otherwise.
-    sl.registerLazySingleton<SessionEvents>([](SL&) { return std::make_unique<NoSessionEvents>(); });
+    sl.registerLazySingleton<SessionEvents>(
+        [](SL&) { return std::make_unique<NoSessionEvents>(); });
     sl.registerLazySingleton<BootClock>([](SL&) { return std::make_unique<SystemBootClock>(); });
     sl.registerLazySingleton<AwayWatcher>([](SL& s) {
         return std::make_unique<AwayWatcher>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
@@ -55,12 +59,14 @@ void registerBackgroundServices(ServiceLocator& sl) {
         return std::make_unique<HeadsUpWatcher>(s.get<TimerEngine>(), s.get<PromptTracker>());
     });
     sl.registerLazySingleton<SoundService>([](SL& s) {
-        return std::make_unique<SoundService>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
-                                              SoundService::hostChime(s.get<MethodChannelRegistry>()));
+        return std::make_unique<SoundService>(
+            s.get<TimerEngine>(), s.get<SettingsRepository>(),
+            SoundService::hostChime(s.get<MethodChannelRegistry>()));
     });
     sl.registerLazySingleton<StartupService>(
         [](SL& s) { return std::make_unique<StartupService>(s.get<LaunchAtLoginGateway>()); });
-    sl.registerLazySingleton<AppInfoService>([](SL&) { return std::make_unique<AppInfoService>(); });
+    sl.registerLazySingleton<AppInfoService>(
+        [](SL&) { return std::make_unique<AppInfoService>(); });
     sl.registerLazySingleton<ExternalLinks>(
         [](SL& s) { return std::make_unique<ExternalLinks>(s.get<DesktopLinks>()); });
     sl.registerLazySingleton<WaterReminderService>([](SL& s) {
@@ -68,9 +74,16 @@ void registerBackgroundServices(ServiceLocator& sl) {
             s.get<TimerEngine>(), s.get<MeetingService>(), s.get<SettingsRepository>(),
             s.get<WaterRepository>(), s.get<PromptTracker>(), s.get<Clock>(), s.get<TimerSource>());
     });
-    sl.registerLazySingleton<Greeter>([](SL& s) {
-        return std::make_unique<Greeter>(s.get<SettingsRepository>(), Random());
+    sl.registerLazySingleton<EyeRestCounts>([](SL& s) {
+        return std::make_unique<EyeRestCounts>(s.get<PreferencesProvider>(), s.get<Clock>());
     });
+    sl.registerLazySingleton<EyeRestService>([](SL& s) {
+        return std::make_unique<EyeRestService>(
+            s.get<TimerEngine>(), s.get<MeetingService>(), s.get<SettingsRepository>(),
+            s.get<WaterPrompts>(), s.get<EyeRestCounts>(), s.get<Clock>(), s.get<TimerSource>());
+    });
+    sl.registerLazySingleton<Greeter>(
+        [](SL& s) { return std::make_unique<Greeter>(s.get<SettingsRepository>(), Random()); });
 }
 
 } // namespace kibu

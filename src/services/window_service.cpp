@@ -184,9 +184,10 @@ QSizeF WindowService::sizeFor(const QString& path, const TimerState& timerState)
         QSizeF size;
     };
     static const Row kSizes[] = {
-        {"/welcome-back", {360, 420}}, {"/catch-up", {360, 420}},  {"/heads-up", {440, 150}},
-        {"/water", {360, 190}},        {"/step-away", {360, 480}}, {"/onboarding", {720, 560}},
-        {"/settings", {800, 600}},     {"/stats", {840, 640}},     {"/about", {720, 560}},
+        {"/welcome-back", {360, 420}}, {"/catch-up", {360, 420}}, {"/heads-up", {440, 150}},
+        {"/water", {360, 190}},        {"/eye-rest", {400, 120}}, {"/step-away", {360, 480}},
+        {"/onboarding", {720, 560}},   {"/settings", {800, 600}}, {"/stats", {840, 640}},
+        {"/about", {720, 560}},
     };
     for (const Row& row : kSizes)
         if (path == QLatin1String(row.path))
@@ -227,6 +228,7 @@ QCoro::Task<void> WindowService::leaveCard() {
     std::optional<Restore> r = std::exchange(restore_, std::nullopt);
     headsUpShowing_ = false;
     waterShowing_ = false;
+    eyeRestShowing_ = false;
     if (!r) {
         navigate(root());
         co_await hide();
@@ -268,6 +270,7 @@ QCoro::Task<void> WindowService::showPopover(std::optional<QRectF> trayRect, QSt
     hiddenByBlur_ = false;
     headsUpShowing_ = false;
     waterShowing_ = false;
+    eyeRestShowing_ = false;
     const bool onboarded = settings_.load().onboardingDone;
     if (!onboarded)
         path = routePath(RouteName::onboarding);
@@ -355,7 +358,7 @@ void WindowService::onRouteChanged() {
         enqueue([this] { return resizeForState(/*recenter=*/true); });
         return;
     }
-    if (onBreak_ || headsUpShowing_ || waterShowing_)
+    if (onBreak_ || headsUpShowing_ || waterShowing_ || eyeRestShowing_)
         return;
     const bool recenter = isMainPath(currentPath()) && currentPath() != lastMainPath_;
     // A main page just given back at its remembered bounds keeps them.
@@ -368,7 +371,7 @@ void WindowService::onRouteChanged() {
 }
 
 QCoro::Task<void> WindowService::resizeForState(bool recenter) {
-    if (headsUpShowing_ || waterShowing_ || leavingFullScreen_)
+    if (headsUpShowing_ || waterShowing_ || eyeRestShowing_ || leavingFullScreen_)
         co_return;
     if (!platform_.window.isVisible() || platform_.window.isFullScreen())
         co_return;
@@ -389,7 +392,8 @@ QCoro::Task<void> WindowService::resizeForState(bool recenter) {
 
 void WindowService::onWindowBlur() {
     lastBlurAt_ = platform_.clock.monotonic();
-    if (onBreak_ || waterShowing_)
+    // The eye-rest card stays for its few seconds when the user clicks back into their work.
+    if (onBreak_ || waterShowing_ || eyeRestShowing_)
         return;
     if (mainMode_) {
         // The popover goes when another window takes the focus; the windows of their own stay.
@@ -414,6 +418,11 @@ void WindowService::onWindowClose() {
     // Escape reaches here too; the break is not closed that way.
     if (onBreak_)
         return;
+    if (eyeRestShowing_ && eyeRests_) {
+        // Escape on the card ends the rest; the closing phase takes the card away.
+        eyeRests_->skip();
+        return;
+    }
     enqueue([this]() -> QCoro::Task<void> {
         restore_.reset();
         navigate(root());

@@ -5,6 +5,7 @@
 #include "core/stream.h"
 #include "core/timer/timer_state.h"
 #include "platform/window_manager.h"
+#include "services/eye_rest_service.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -60,6 +61,9 @@ public:
     QCoro::Task<std::optional<QRectF>> trayBounds();
     QCoro::Task<void> dismissHeadsUp();
     void setWaterHeight(double height);
+    // Shows the eye-rest card while a rest is up; the window follows the service's phases from
+    // now on. Without it no eye-rest card is shown.
+    void attachEyeRests(EyeRestService& rests);
 
     // Window events.
     void onWindowBlur() override;
@@ -69,6 +73,7 @@ public:
     // Reactions to the timer and the water reminder; the subscriptions made by init call them.
     void onTimerState(const TimerState& state);
     void onWaterPrompt(bool open);
+    void onEyeRestPhase(EyeRestPhase phase);
 
     static QSizeF sizeFor(const QString& path, const TimerState& timerState);
     static bool isFinalMinute(const TimerState& state);
@@ -79,6 +84,7 @@ public:
     bool headsUpShowing() const { return headsUpShowing_; }
     bool waterShowing() const { return waterShowing_; }
     bool waterPending() const { return waterPending_; }
+    bool eyeRestShowing() const { return eyeRestShowing_; }
     const std::optional<Restore>& restore() const { return restore_; }
     // Completes when every task enqueued so far has run.
     QCoro::Task<void> idle();
@@ -111,6 +117,8 @@ private:
     QCoro::Task<void> showWater();
     QCoro::Task<void> showWaterIfWaiting();
     QCoro::Task<void> hideWater();
+    QCoro::Task<void> showEyeRest();
+    QCoro::Task<void> hideEyeRest();
     QCoro::Task<void> enterBreak();
     QCoro::Task<void> exitBreak();
     QCoro::Task<void> restorePopover();
@@ -129,6 +137,8 @@ private:
     bool headsUpShowing_ = false;
     bool waterShowing_ = false;
     bool waterPending_ = false;
+    EyeRestService* eyeRests_ = nullptr;
+    bool eyeRestShowing_ = false;
     std::optional<QString> lastMainPath_;
     bool onOnboarding_ = false;
     std::optional<QString> restoredPath_; // the route change leaveCard is about to cause
@@ -142,6 +152,7 @@ private:
     Subscription routeSubscription_;
     Subscription timerSubscription_;
     Subscription waterSubscription_;
+    Subscription eyeRestSubscription_;
 };
 
 } // namespace kibu

@@ -37,6 +37,7 @@ void WindowService::onTimerState(const TimerState& state) {
         headsUpShowing_ = false;
         waterShowing_ = false;
         waterPending_ = false;
+        eyeRestShowing_ = false;
         if (breakNow)
             enqueue([this] { return enterBreak(); });
         else
@@ -154,6 +155,42 @@ void WindowService::setWaterHeight(double height) {
         if (const std::optional<QRectF> rect = co_await trayBounds())
             co_await placeUnder(*rect, size);
     });
+}
+
+void WindowService::attachEyeRests(EyeRestService& rests) {
+    eyeRests_ = &rests;
+    eyeRestSubscription_ =
+        rests.phaseChanges().listen([this](EyeRestPhase phase) { onEyeRestPhase(phase); });
+}
+
+void WindowService::onEyeRestPhase(EyeRestPhase phase) {
+    if (phase == EyeRestPhase::resting)
+        enqueue([this] { return showEyeRest(); });
+    else if (phase == EyeRestPhase::down)
+        enqueue([this] { return hideEyeRest(); });
+}
+
+QCoro::Task<void> WindowService::showEyeRest() {
+    if (!eyeRests_ || eyeRests_->phase() != EyeRestPhase::resting || onBreak_ || headsUpShowing_ ||
+        waterShowing_)
+        co_return;
+    if (platform_.window.isVisible()) {
+        if (!mainMode_)
+            co_return; // another card or the walk-through is up: this rest goes without a card
+        rememberMain();
+        setWindowMode(false);
+    }
+    navigate(QStringLiteral("/eye-rest"));
+    platform_.window.setSize(sizeFor(QStringLiteral("/eye-rest")));
+    platform_.window.alignTopRight();
+    // Never takes the focus: the user may go on typing while looking away.
+    platform_.window.show(/*activate=*/false);
+    eyeRestShowing_ = true;
+}
+
+QCoro::Task<void> WindowService::hideEyeRest() {
+    if (eyeRestShowing_ && !onBreak_)
+        co_await leaveCard();
 }
 
 QCoro::Task<void> WindowService::enterBreak() {

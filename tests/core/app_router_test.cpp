@@ -97,10 +97,10 @@ TEST(AppRouterTest, IgnoresAnUnknownPath) {
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("AppRouter: no route for /nowhere")});
 }
 
-TEST(AppRouterTest, TableHoldsElevenRoutesInOrder) {
+TEST(AppRouterTest, TableHoldsTwelveRoutesInOrder) {
     const char* const expected[] = {"/",         "/onboarding", "/heads-up", "/welcome-back",
-                                    "/catch-up", "/water",      "/break",    "/settings",
-                                    "/stats",    "/about",      "/step-away"};
+                                    "/catch-up", "/water",      "/eye-rest", "/break",
+                                    "/settings", "/stats",      "/about",    "/step-away"};
     const auto routes = AppRouter::routes();
     ASSERT_EQ(routes.size(), std::size(expected));
     for (std::size_t i = 0; i < routes.size(); ++i)
@@ -194,7 +194,7 @@ TEST(ServiceLocatorRouterTest, GuardReadsTheStoredSettingsOnEachNavigation) {
     test::TempHome home;
     ServiceLocator locator;
     kibu::awaitSync(setupServiceLocator(locator, {home.filePath(QStringLiteral("preferences.json")),
-                                                 home.filePath(QStringLiteral("docs"))}));
+                                                  home.filePath(QStringLiteral("docs"))}));
     AppRouter& router = locator.get<AppRouter>();
     EXPECT_EQ(&router, &locator.get<AppRouter>()) << "one router for the whole run";
     router.go(QStringLiteral("/settings"));

@@ -41,7 +41,7 @@ TEST(SpriteAssetsTest, NameLookupIsExactAndCoversEveryValue) {
         names.insert(toName(info.value));
         EXPECT_EQ(spriteAnimationByName(toName(info.value)), info.value);
     }
-    EXPECT_EQ(names.size(), 25u);
+    EXPECT_EQ(names.size(), 26u);
     EXPECT_EQ(spriteAnimationByName(u"wristTap"), SpriteAnimation::wristTap);
     EXPECT_EQ(spriteAnimationByName(u"WristTap"), std::nullopt);
     EXPECT_EQ(spriteAnimationByName(u"wrist_tap"), std::nullopt);

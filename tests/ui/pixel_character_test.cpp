@@ -125,7 +125,7 @@ TEST(SpriteGalleryTest, WritesEveryFrameAndASheetPerAnimation) {
     int frames = 0;
     for (const SpriteInfo& info : kSpriteAnimations)
         frames += info.frames;
-    EXPECT_EQ(renderSpriteGallery(dir.path()), frames + 25);
+    EXPECT_EQ(renderSpriteGallery(dir.path()), frames + 26);
     const QImage frame(QDir(dir.path()).filePath(QStringLiteral("sleeping_5.png")));
     ASSERT_FALSE(frame.isNull());
     EXPECT_EQ(frame.size(), QSize(240, 240));

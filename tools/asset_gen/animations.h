@@ -55,4 +55,6 @@ Frames modeHardFrames(const Stage& s);
 Frames streakFrames(const Stage& s);
 Frames portraitFrames(const Stage& s);
 
+Frames lookFarFrames(const Stage& s);
+
 } // namespace kibu::art

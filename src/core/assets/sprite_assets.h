@@ -3,7 +3,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringView>
-
 #include <array>
 #include <chrono>
 #include <optional>
@@ -37,6 +36,7 @@ enum class SpriteAnimation {
     modeHard,
     streak,
     portraits,
+    lookFar,
 };
 
 // One row of the sprite table: a strip holds `frames` frames of `frameWidth` x `frameHeight`
@@ -51,7 +51,7 @@ struct SpriteInfo {
     int frameHeight;
 };
 
-inline constexpr std::array<SpriteInfo, 25> kSpriteAnimations{{
+inline constexpr std::array<SpriteInfo, 26> kSpriteAnimations{{
     {SpriteAnimation::typing, "typing", "typing", 4, 8, 194, 256},
     {SpriteAnimation::idle, "idle", "idle", 2, 2, 141, 256},
     {SpriteAnimation::seatedBlink, "seatedBlink", "seated_blink", 2, 2, 212, 256},
@@ -77,6 +77,7 @@ inline constexpr std::array<SpriteInfo, 25> kSpriteAnimations{{
     {SpriteAnimation::modeHard, "modeHard", "mode_hard", 4, 4, 155, 256},
     {SpriteAnimation::streak, "streak", "streak", 10, 10, 200, 256},
     {SpriteAnimation::portraits, "portraits", "portraits", 5, 0, 121, 128},
+    {SpriteAnimation::lookFar, "lookFar", "look_far", 6, 4, 240, 256},
 }};
 
 const SpriteInfo& spriteInfo(SpriteAnimation animation);
@@ -90,8 +91,12 @@ QString spriteFileName(SpriteAnimation animation);
 // "assets/sprites/" + the file name; the Qt resource path is ":/" + this.
 QString spriteAsset(SpriteAnimation animation);
 
-inline int spriteFrames(SpriteAnimation a) { return spriteInfo(a).frames; }
-inline int spriteFps(SpriteAnimation a) { return spriteInfo(a).fps; }
+inline int spriteFrames(SpriteAnimation a) {
+    return spriteInfo(a).frames;
+}
+inline int spriteFps(SpriteAnimation a) {
+    return spriteInfo(a).fps;
+}
 inline QSize spriteFrameSize(SpriteAnimation a) {
     const auto& info = spriteInfo(a);
     return {info.frameWidth, info.frameHeight};

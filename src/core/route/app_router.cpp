@@ -12,13 +12,14 @@ namespace kibu {
 namespace {
 
 // The one route table; screens are attached to these paths by the UI layer.
-constexpr std::array<RouteDef, 11> kRoutes{{
+constexpr std::array<RouteDef, 12> kRoutes{{
     {"/", "timer", nullptr},
     {"/onboarding", "onboarding", "step"},
     {"/heads-up", "headsUp", nullptr},
     {"/welcome-back", "welcomeBack", nullptr},
     {"/catch-up", "catchUp", nullptr},
     {"/water", "water", nullptr},
+    {"/eye-rest", "eyeRest", nullptr},
     {"/break", "breakSession", nullptr},
     {"/settings", "settings", "pane"},
     {"/stats", "stats", nullptr},

@@ -4,8 +4,12 @@
 #include "data/repositories/settings_repository.h"
 #include "di/service_locator.h"
 #include "platform/color_scheme_source.h"
+#include "platform/tray_icon.h"
 #include "presentation/app/route_screens.h"
 #include "presentation/common/transient_message.h"
+#include "services/eye_rest_service.h"
+#include "services/water_prompts.h"
+#include "services/window_service.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -86,6 +90,13 @@ void AppWidget::start() {
     routeSubscription_ =
         router_.changes().listen([this](const RouteLocation& location) { showRoute(location); });
     showRoute(router_.location());
+    // Eye rests show their card in this frame's window, so they start with it; a frame without
+    // the window's tray and water reminder (a screen on its own) has no cards to show.
+    if (locator_.isRegistered<EyeRestService>() && locator_.isRegistered<WindowService>() &&
+        locator_.isRegistered<TrayIcon>() && locator_.isRegistered<WaterPrompts>()) {
+        locator_.get<WindowService>().attachEyeRests(locator_.get<EyeRestService>());
+        locator_.get<EyeRestService>().start();
+    }
 }
 
 AppWidget::~AppWidget() = default;

@@ -12,6 +12,7 @@
 #include "presentation/features/break_session/model/break_session_cubit.h"
 #include "presentation/features/break_session/screen_mirror.h"
 #include "presentation/features/catch_up/catch_up_page.h"
+#include "presentation/features/eye_rest/eye_rest_card.h"
 #include "presentation/features/heads_up/heads_up_page.h"
 #include "presentation/features/onboarding/model/onboarding_cubit.h"
 #include "presentation/features/onboarding/onboarding_page.h"
@@ -61,26 +62,23 @@ QWidget* onboardingPage(const RouteMatch& match, ServiceLocator& locator) {
 // The settings window, on the route's pane; its back button goes to the timer page.
 QWidget* settingsPage(const RouteMatch& match, ServiceLocator& locator) {
     AppRouter& router = locator.get<AppRouter>();
-    return new SettingsPage(locator.make<SettingsCubit>(), match.pane,
-                            locator.get<WindowManager>(),
+    return new SettingsPage(locator.make<SettingsCubit>(), match.pane, locator.get<WindowManager>(),
                             [&router] { router.go(QStringLiteral("/")); });
 }
 
 QWidget* waterCardPage(const RouteMatch&, ServiceLocator& locator) {
     const QString greeting = locator.get<Greeter>().line(
         QStringLiteral("Time for some water?"), QStringLiteral("Time for some water, {name}?"));
-    return new WaterCardView(locator.make<WaterCardCubit>(), greeting,
-                             [&locator](double height) {
-                                 locator.get<WindowService>().setWaterHeight(height);
-                             });
+    return new WaterCardView(locator.make<WaterCardCubit>(), greeting, [&locator](double height) {
+        locator.get<WindowService>().setWaterHeight(height);
+    });
 }
 
 QWidget* statsPage(const RouteMatch&, ServiceLocator& locator) {
-    return new StatsView(locator.make<StatsCubit>(), locator.get<WindowManager>(),
-                         locator.get<Greeter>().name(),
-                         [&locator] { locator.get<AppRouter>().go(QStringLiteral("/")); },
-                         std::make_unique<HistoryExport>(locator.get<StatsDatabase>()),
-                         ExportDialogs::standard());
+    return new StatsView(
+        locator.make<StatsCubit>(), locator.get<WindowManager>(), locator.get<Greeter>().name(),
+        [&locator] { locator.get<AppRouter>().go(QStringLiteral("/")); },
+        std::make_unique<HistoryExport>(locator.get<StatsDatabase>()), ExportDialogs::standard());
 }
 
 QWidget* aboutPage(const RouteMatch&, ServiceLocator& locator) {
@@ -94,21 +92,23 @@ QWidget* aboutPage(const RouteMatch&, ServiceLocator& locator) {
 
 QWidget* breakSessionPage(const RouteMatch&, ServiceLocator& locator) {
     Greeter* greeter = locator.isRegistered<Greeter>() ? &locator.get<Greeter>() : nullptr;
-    return new BreakSessionPage(locator.make<BreakSessionCubit>(), locator.get<Clock>(),
-                                [greeter] {
-                                    const QString plain = QStringLiteral("Nice stretch!");
-                                    return greeter ? greeter->line(
-                                                         plain, QStringLiteral("Nice stretch, {name}!"))
-                                                   : plain;
-                                });
+    return new BreakSessionPage(locator.make<BreakSessionCubit>(), locator.get<Clock>(), [greeter] {
+        const QString plain = QStringLiteral("Nice stretch!");
+        return greeter ? greeter->line(plain, QStringLiteral("Nice stretch, {name}!")) : plain;
+    });
 }
 
 QWidget* headsUpPage(const RouteMatch&, ServiceLocator& locator) {
     WindowService* window = &locator.get<WindowService>();
     return new HeadsUpPage(HeadsUpPage::Deps{
-        locator.get<TimerEngine>(), locator.get<WarningChainPicker>(),
-        locator.get<PromptTracker>(), locator.get<HeadsUpWatcher>(), locator.get<TimerSource>(),
-        locator.get<Clock>(), [window] { window->dismissHeadsUp(); }});
+        locator.get<TimerEngine>(), locator.get<WarningChainPicker>(), locator.get<PromptTracker>(),
+        locator.get<HeadsUpWatcher>(), locator.get<TimerSource>(), locator.get<Clock>(),
+        [window] { window->dismissHeadsUp(); }});
+}
+
+QWidget* eyeRestCard(const RouteMatch&, ServiceLocator& locator) {
+    return new EyeRestCard(locator.get<EyeRestService>(), locator.get<TimerSource>(),
+                           locator.get<Clock>());
 }
 
 const std::map<QString, ScreenBuilder>& builders() {
@@ -122,6 +122,7 @@ const std::map<QString, ScreenBuilder>& builders() {
         {QStringLiteral("/catch-up"),
          [](const RouteMatch&, ServiceLocator& l) -> QWidget* { return new CatchUpPage(l); }},
         {QStringLiteral("/water"), waterCardPage},
+        {QStringLiteral("/eye-rest"), eyeRestCard},
         {QStringLiteral("/break"), mirrored(breakSessionPage)},
         {QStringLiteral("/settings"), settingsPage},
         {QStringLiteral("/stats"), statsPage},

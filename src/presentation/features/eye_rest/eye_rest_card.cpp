@@ -1,0 +1,132 @@
+#include "presentation/features/eye_rest/eye_rest_card.h"
+
+#include "core/clock.h"
+#include "core/timer_source.h"
+#include "presentation/common/pixel_character/pixel_character.h"
+#include "presentation/features/break_session/break_widgets.h"
+#include "presentation/theme/app_theme.h"
+#include "presentation/theme/text_style.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace kibu {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kLookAway = QStringLiteral("Look at something far away");
+const QString kThanks = QStringLiteral("Thanks! Back to it.");
+
+// The companion's corner: a panel-coloured rounded square.
+class Tile : public QWidget {
+public:
+    explicit Tile(QWidget* parent = nullptr)
+        : QWidget(parent) {
+        setFixedSize(56, 56);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 12, 12);
+        p.fillPath(path, qcolor(paletteOf(this).panel));
+    }
+};
+
+} // namespace
+
+EyeRestCard::EyeRestCard(EyeRestService& rests, TimerSource& timers, const Clock& clock,
+                         QWidget* parent)
+    : QWidget(parent)
+    , rests_(rests)
+    , timers_(timers)
+    , clock_(clock) {
+    setObjectName(QStringLiteral("EyeRestCard"));
+    setAccessibleName(QStringLiteral("Eye rest"));
+    // Focus only when clicked into, so that Escape can end the rest; the card never asks for it.
+    setFocusPolicy(Qt::ClickFocus);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(14);
+    auto* tile = new Tile;
+    auto* tileLayout = new QVBoxLayout(tile);
+    tileLayout->setContentsMargins(0, 0, 0, 0);
+    character_ = new PixelCharacter(SpriteAnimation::lookFar, 56, nullptr, &timers_);
+    tileLayout->addWidget(character_);
+    row->addWidget(tile, 0, Qt::AlignTop);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+    title_ = makeLabel(kLookAway, TextStyle::label());
+    title_->setWordWrap(true);
+    column->addWidget(title_);
+    countdown_ = makeLabel(QString(), TextStyle::body(), /*muted=*/true);
+    // The seconds change on their own: read once, not announced every second.
+    countdown_->setAccessibleName(QStringLiteral("Seconds left"));
+    column->addWidget(countdown_);
+    column->addStretch(1);
+    row->addLayout(column, 1);
+
+    skip_ = new BreakButton(QStringLiteral("Skip"), false);
+    skip_->setStyleSheet(
+        QStringLiteral("min-height: 34px; padding: 0px 16px; border-radius: 17px;"));
+    skip_->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(skip_, 0, Qt::AlignVCenter);
+    connect(skip_, &QPushButton::clicked, this, [this] { rests_.skip(); });
+
+    onPhase(rests_.phase());
+    subscription_ = rests_.phaseChanges().listen([this](EyeRestPhase p) { onPhase(p); });
+}
+
+EyeRestCard::~EyeRestCard() = default;
+
+void EyeRestCard::onPhase(EyeRestPhase phase) {
+    if (phase == EyeRestPhase::resting) {
+        title_->setText(kLookAway);
+        skip_->show();
+        showSecondsLeft();
+        second_ = timers_.periodic(1s, [this] { showSecondsLeft(); });
+        return;
+    }
+    second_.reset();
+    skip_->hide();
+    countdown_->clear();
+    if (phase == EyeRestPhase::thanks)
+        title_->setText(kThanks);
+}
+
+void EyeRestCard::showSecondsLeft() {
+    const std::optional<MonotonicTime> end = rests_.restEndsAt();
+    if (!end)
+        return;
+    const double left = std::chrono::duration<double>(*end - clock_.monotonic()).count();
+    const int seconds = std::max(0, int(std::ceil(left)));
+    countdown_->setText(QStringLiteral("%1 s").arg(seconds));
+}
+
+void EyeRestCard::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        rests_.skip();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void EyeRestCard::paintEvent(QPaintEvent*) {
+    // An outline sets the card apart from whatever window lies under it.
+    const AppPalette p = paletteOf(this);
+    QPainter painter(this);
+    painter.fillRect(rect(), qcolor(p.border));
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), qcolor(p.surface));
+}
+
+} // namespace kibu

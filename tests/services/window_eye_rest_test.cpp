@@ -1,0 +1,91 @@
+#include "data/repositories/eye_rest_counts.h"
+#include "services/eye_rest_service.h"
+#include "services/meeting_service.h"
+#include "services/shell_fixture.h"
+
+namespace kibu::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class WindowEyeRestTest : public ShellFixture {
+protected:
+    WindowEyeRestTest()
+        : meeting(engine, settings, PlatformMediaActivitySource(host), timers)
+        , counts(*prefs, clock)
+        , rests(engine, meeting, settings, water, counts, clock, timers) {
+        save({.eyeRestEnabled = true});
+        engine.start();
+        settle();
+        window_service.attachEyeRests(rests);
+        rests.start();
+    }
+    // Twenty working minutes pass and the rest opens.
+    void restDue() {
+        clock.advance(20min);
+        timers.fire(20min);
+        settle();
+    }
+
+    MeetingService meeting;
+    EyeRestCounts counts;
+    EyeRestService rests;
+};
+
+TEST_F(WindowEyeRestTest, TheCardComesTopRightWithoutFocusAndGoesWithTheRest) {
+    restDue();
+    ASSERT_EQ(rests.phase(), EyeRestPhase::resting);
+    EXPECT_EQ(path(), "/eye-rest");
+    EXPECT_EQ(window.rect, QRectF(1520, 0, 400, 120));
+    EXPECT_TRUE(window.visible);
+    EXPECT_FALSE(window.focused);
+    EXPECT_TRUE(window.ops.contains("showInactive"));
+    EXPECT_FALSE(window.ops.contains("show"));
+    window.focused = false;
+    window_service.onWindowBlur(); // the user clicks back into their work: the card stays
+    settle();
+    EXPECT_EQ(path(), "/eye-rest");
+
+    clock.advance(20s);
+    timers.fire(20s); // thanks
+    settle();
+    EXPECT_EQ(path(), "/eye-rest") << "the thanks shows on the card";
+    clock.advance(EyeRestService::kThanksFor);
+    timers.fire(2000ms);
+    settle();
+    EXPECT_FALSE(window.visible);
+    EXPECT_FALSE(window_service.eyeRestShowing());
+}
+
+TEST_F(WindowEyeRestTest, OverAMainPageItGivesThePageBack) {
+    popover(std::nullopt, QStringLiteral("/settings"));
+    window.rect = QRectF(100, 120, 900, 650);
+    window.focused = false;
+    restDue();
+    ASSERT_EQ(path(), "/eye-rest");
+    rests.skip();
+    settle();
+    EXPECT_EQ(path(), "/settings");
+    EXPECT_EQ(window.rect, QRectF(100, 120, 900, 650));
+    EXPECT_TRUE(window.visible);
+}
+
+TEST_F(WindowEyeRestTest, EscapeOnTheCardSkipsTheRest) {
+    restDue();
+    ASSERT_EQ(path(), "/eye-rest");
+    window_service.onWindowClose();
+    settle();
+    EXPECT_EQ(rests.phase(), EyeRestPhase::down);
+    EXPECT_EQ(counts.skippedToday(), 1);
+    EXPECT_FALSE(window.visible);
+}
+
+TEST_F(WindowEyeRestTest, NoCardOverAnotherCard) {
+    popover(std::nullopt, QStringLiteral("/welcome-back"));
+    restDue();
+    EXPECT_EQ(path(), "/welcome-back");
+    EXPECT_FALSE(window_service.eyeRestShowing());
+}
+
+} // namespace
+} // namespace kibu::test
