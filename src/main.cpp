@@ -6,6 +6,7 @@
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 #include "platform/linux/command_client.h"
+#include "platform/linux/dbus_commands.h"
 #include "platform/linux/layer_shell_card.h"
 #include "platform/linux/linux_host.h"
 #include "platform/linux/portal_color_scheme.h"
@@ -158,6 +159,13 @@ int main(int argc, char* argv[]) {
         [&locator](QByteArrayView line, std::function<bool(const QByteArray&)> send) {
             return kibu::serveRequest(locator.get<kibu::CommandService>(), line, std::move(send));
         });
+
+    // The same commands on the session bus, for panels and scripts that speak D-Bus.
+    kibu::DBusCommands busCommands(locator.get<kibu::CommandService>(),
+                                   QDBusConnection::sessionBus());
+    if (!busCommands.publish())
+        kibu::logLine("DBusCommands", QStringLiteral("no session bus, commands only through the "
+                                                     "command line"));
 
     const bool onboarded = locator.get<kibu::SettingsRepository>().load().onboardingDone;
     kibu::awaitSync(locator.get<kibu::WindowService>().showPopover(

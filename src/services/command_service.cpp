@@ -85,7 +85,14 @@ CommandService::CommandService(TimerEngine& timer, MeetingService& meeting,
     , stats_(stats)
     , water_(water)
     , clock_(clock)
-    , shell_(std::move(shell)) {}
+    , shell_(std::move(shell)) {
+    auto logsChanged = [this] {
+        figures_.reset();
+        publish(timer_.state());
+    };
+    statsSubscription_ = stats_.changes().listen([logsChanged](std::monostate) { logsChanged(); });
+    waterSubscription_ = water_.changes().listen([logsChanged](std::monostate) { logsChanged(); });
+}
 
 CommandService::~CommandService() = default;
 
@@ -100,12 +107,16 @@ KibuStatus CommandService::statusFor(const TimerState& state) const {
     status.breakMode = settings.breakMode;
     status.doNotDisturb = meeting_.status().doNotDisturb;
     status.inCall = meeting_.status().inCall;
-    const DailyStats today = stats_.getToday();
-    status.breaksToday = today.breaksTaken;
-    status.focusMinutesToday = today.focusMinutes;
-    status.streak = stats_.currentStreak();
+    if (!figures_ || figures_->day != now.date()) {
+        const DailyStats today = stats_.getDailyStats(now.date());
+        figures_ = DayFigures{now.date(), today.breaksTaken, today.focusMinutes,
+                              stats_.currentStreak(), water_.totalFor(now.date())};
+    }
+    status.breaksToday = figures_->breaks;
+    status.focusMinutesToday = figures_->focusMinutes;
+    status.streak = figures_->streak;
     if (settings.waterEnabled)
-        status.waterTodayMl = water_.totalFor(now.date());
+        status.waterTodayMl = figures_->waterMl;
     return status;
 }
 
@@ -124,8 +135,6 @@ void CommandService::ensureFollowing() {
     auto current = [this] { publish(timer_.state()); };
     meetingSubscription_ = meeting_.stream().listen([current](const MeetingStatus&) { current(); });
     settingsSubscription_ = settings_.changes().listen([current](const Settings&) { current(); });
-    statsSubscription_ = stats_.changes().listen([current](std::monostate) { current(); });
-    waterSubscription_ = water_.changes().listen([current](std::monostate) { current(); });
 }
 
 void CommandService::publish(const TimerState& state) {

@@ -3,6 +3,7 @@
 #include "core/stream.h"
 #include "services/kibu_status.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -107,6 +108,16 @@ private:
     Subscription settingsSubscription_;
     Subscription statsSubscription_;
     Subscription waterSubscription_;
+    // The day's figures, read once per change of the logs or of the day rather than on every
+    // tick a follower hears.
+    struct DayFigures {
+        QDate day;
+        std::int64_t breaks = 0;
+        std::int64_t focusMinutes = 0;
+        std::int64_t streak = 0;
+        std::int64_t waterMl = 0;
+    };
+    mutable std::optional<DayFigures> figures_;
 };
 
 } // namespace kibu

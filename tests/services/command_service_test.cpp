@@ -228,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommandFixture, statusJsonHasExactlyTheMembersInOrder) {
     save({.breakMode = BreakMode::hard, .waterEnabled = true});
     reach(Reach::working);
+    // Read once before the writes: what was read must not outlive them.
+    EXPECT_EQ(commands.status().breaksToday, 0);
     awaitSync(statsRepo.addFocusMinutes(clock.now()));
     awaitSync(statsRepo.recordBreak(BreakSession{clock.now() - 5min, clock.now()}));
     awaitSync(water.add(250));
