@@ -7,6 +7,7 @@
 #include "presentation/features/settings/model/settings_cubit.h"
 #include "presentation/features/settings/settings_page.h"
 #include "presentation/features/settings/settings_panes.h"
+#include "presentation/features/settings/timer_pane.h"
 #include "presentation/theme/app_theme.h"
 #include "support/fake_window_manager.h"
 #include "ui/keys.h"
@@ -199,6 +200,54 @@ TEST_F(SettingsPageTest, TypingAPresetIntoAFieldOpenedByAStoredLengthKeepsCustom
     EXPECT_EQ(settings.load().workMinutes, 25);
     EXPECT_TRUE(chip(*page, QStringLiteral("Custom"))->isSelected());
     EXPECT_FALSE(field(*page)->isHidden());
+}
+
+// The eye-rest row of the Timer pane: off with 20 minutes and 20 seconds at first; each control
+// stores its own setting, and a stored value comes back as the chosen chip.
+TEST_F(SettingsPageTest, EyeRestRowStoresItsSwitchIntervalAndLength) {
+    auto page = open(SettingsPane::timer);
+    auto* pane = dynamic_cast<TimerPane*>(page->view()->paneWidget());
+    ASSERT_NE(pane, nullptr);
+    ToggleSwitch* on = toggle(*page, QStringLiteral("Eye rests"));
+    ASSERT_NE(on, nullptr);
+    EXPECT_FALSE(on->isChecked());
+    EXPECT_EQ(pane->eyeRestInterval()->selected(), 20);
+    EXPECT_EQ(pane->eyeRestLength()->selected(), 20);
+
+    struct Case {
+        settings_pane::IntChoice* choice;
+        const char* label;
+        std::function<std::int64_t(const Settings&)> stored;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {pane->eyeRestInterval(), "45 min", [](auto& s) { return s.eyeRestIntervalMinutes; }, 45},
+        {pane->eyeRestLength(), "60 s", [](auto& s) { return s.eyeRestSeconds; }, 60},
+        {pane->eyeRestLength(), "10 s", [](auto& s) { return s.eyeRestSeconds; }, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PillChip* target = nullptr;
+        for (PillChip* chip : c.choice->chips())
+            if (chip->text() == QLatin1String(c.label))
+                target = chip;
+        ASSERT_NE(target, nullptr);
+        target->click();
+        settle();
+        EXPECT_EQ(c.stored(settings.load()), c.expected);
+        EXPECT_TRUE(target->isSelected());
+    }
+    on->click();
+    settle();
+    EXPECT_TRUE(settings.load().eyeRestEnabled);
+    EXPECT_EQ(settings.load().workMinutes, 50) << "nothing else is stored differently";
+
+    store({.eyeRestIntervalMinutes = 30});
+    auto again = open(SettingsPane::timer);
+    auto* reopened = dynamic_cast<TimerPane*>(again->view()->paneWidget());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->eyeRestInterval()->selected(), 30);
+    EXPECT_TRUE(toggle(*again, QStringLiteral("Eye rests"))->isChecked());
 }
 
 TEST_F(SettingsPageTest, BreakModePaneShowsWhatEachModeNeeds) {

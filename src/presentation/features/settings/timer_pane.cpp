@@ -71,6 +71,27 @@ TimerPane::TimerPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation
             run_(cubit_.setDailyBreakGoal(v), QStringLiteral("saving the daily goal"));
         });
     addSection(column, QStringLiteral("Daily break goal"), goal_);
+
+    column->addSpacing(12);
+    eyeRest_ = toggleRow(QStringLiteral("Eye rests"),
+                         QStringLiteral("Between breaks, a few seconds to look into the distance."),
+                         s.settings.eyeRestEnabled, [this](bool on) {
+                             run_(cubit_.setEyeRestEnabled(on), QStringLiteral("saving eye rests"));
+                         });
+    column->addWidget(eyeRest_);
+    eyeRestInterval_ = chips({10, 20, 30, 45}, s.settings.eyeRestIntervalMinutes, minutesLabel,
+                             [this](const std::int64_t& v) {
+                                 run_(cubit_.setEyeRestInterval(v),
+                                      QStringLiteral("saving the eye-rest interval"));
+                             });
+    addSection(column, QStringLiteral("Rest my eyes every"), eyeRestInterval_);
+    eyeRestLength_ = chips(
+        {10, 20, 30, 60}, s.settings.eyeRestSeconds,
+        [](const std::int64_t& v) { return QString::number(v) + QStringLiteral(" s"); },
+        [this](const std::int64_t& v) {
+            run_(cubit_.setEyeRestSeconds(v), QStringLiteral("saving the eye-rest length"));
+        });
+    addSection(column, QStringLiteral("Eye rest length"), eyeRestLength_);
     column->addStretch(1);
     show(s);
 }
@@ -92,6 +113,9 @@ void TimerPane::show(const SettingsLoaded& s) {
     breakLength_->setSelected(s.settings.breakMinutes);
     switchOf(headsUp_)->setChecked(s.settings.headsUpEnabled);
     goal_->setSelected(s.settings.dailyBreakGoal);
+    switchOf(eyeRest_)->setChecked(s.settings.eyeRestEnabled);
+    eyeRestInterval_->setSelected(s.settings.eyeRestIntervalMinutes);
+    eyeRestLength_->setSelected(s.settings.eyeRestSeconds);
 }
 
 void TimerPane::chooseFocus(std::int64_t value) {

@@ -8,7 +8,8 @@ namespace kibu {
 class NumberField;
 class SettingRow;
 
-// Focus length (preset chips or a custom field), break length, the heads-up and the daily goal.
+// Focus length (preset chips or a custom field), break length, the heads-up, the daily goal
+// and the short eye rests between breaks.
 class TimerPane final : public SettingsPaneWidget {
 public:
     TimerPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation run);
@@ -16,6 +17,9 @@ public:
     void show(const SettingsLoaded& s) override;
 
     NumberField* customField() const { return customField_; }
+    SettingRow* eyeRestRow() const { return eyeRest_; }
+    settings_pane::IntChoice* eyeRestInterval() const { return eyeRestInterval_; }
+    settings_pane::IntChoice* eyeRestLength() const { return eyeRestLength_; }
 
 private:
     void chooseFocus(std::int64_t value);
@@ -30,6 +34,9 @@ private:
     settings_pane::IntChoice* breakLength_;
     SettingRow* headsUp_;
     settings_pane::IntChoice* goal_;
+    SettingRow* eyeRest_;
+    settings_pane::IntChoice* eyeRestInterval_;
+    settings_pane::IntChoice* eyeRestLength_;
 };
 
 } // namespace kibu

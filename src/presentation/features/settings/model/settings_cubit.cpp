@@ -175,6 +175,16 @@ QCoro::Task<void> SettingsCubit::setWaterInterval(std::int64_t minutes) {
     return set({.waterIntervalMinutes = minutes});
 }
 
+QCoro::Task<void> SettingsCubit::setEyeRestEnabled(bool on) { return set({.eyeRestEnabled = on}); }
+
+QCoro::Task<void> SettingsCubit::setEyeRestInterval(std::int64_t minutes) {
+    return set({.eyeRestIntervalMinutes = minutes});
+}
+
+QCoro::Task<void> SettingsCubit::setEyeRestSeconds(std::int64_t seconds) {
+    return set({.eyeRestSeconds = seconds});
+}
+
 QCoro::Task<void> SettingsCubit::setWaterPreset(int index, std::int64_t ml) {
     return step([index, ml](const Settings& latest) -> std::optional<Settings> {
         std::vector<std::int64_t> presets = latest.waterPresetsMl;

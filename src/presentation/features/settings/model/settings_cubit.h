@@ -46,6 +46,9 @@ public:
     QCoro::Task<void> setWaterGoal(std::int64_t ml);
     QCoro::Task<void> setWaterInterval(std::int64_t minutes);
     QCoro::Task<void> setWaterPreset(int index, std::int64_t ml);
+    QCoro::Task<void> setEyeRestEnabled(bool on);
+    QCoro::Task<void> setEyeRestInterval(std::int64_t minutes);
+    QCoro::Task<void> setEyeRestSeconds(std::int64_t seconds);
     QCoro::Task<void> setBreakMode(BreakMode mode);
     QCoro::Task<void> setSkipUnlockPercent(std::int64_t percent);
     QCoro::Task<void> setEmergencySkips(std::int64_t skips);
