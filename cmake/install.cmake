@@ -42,6 +42,21 @@ if(KIBU_GZIP)
     DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/kibu")
 endif()
 
+# The manual page (compressed, as Debian wants it) and the bash completion of the command line.
+configure_file("${KIBU_PACKAGING_DIR}/kibu.1.in" "${KIBU_PACKAGING_OUT}/kibu.1" @ONLY)
+install(FILES "${KIBU_PACKAGING_DIR}/kibu.bash-completion"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME kibu)
+if(KIBU_GZIP)
+  add_custom_command(OUTPUT "${KIBU_PACKAGING_OUT}/kibu.1.gz"
+    COMMAND "${KIBU_GZIP}" -9 -n -c "${KIBU_PACKAGING_OUT}/kibu.1" > "${KIBU_PACKAGING_OUT}/kibu.1.gz"
+    DEPENDS "${KIBU_PACKAGING_OUT}/kibu.1")
+  add_custom_target(kibu_manual ALL DEPENDS "${KIBU_PACKAGING_OUT}/kibu.1.gz")
+  add_dependencies(kibu kibu_manual)
+  install(FILES "${KIBU_PACKAGING_OUT}/kibu.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+else()
+  install(FILES "${KIBU_PACKAGING_OUT}/kibu.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+endif()
+
 set(CPACK_PACKAGE_NAME "kibu")
 set(CPACK_PACKAGE_VENDOR "The Kibu developers")
 set(CPACK_PACKAGE_CONTACT "The Kibu developers <hello@kibu.app>")

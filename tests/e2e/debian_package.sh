@@ -24,6 +24,9 @@ grep -q './usr/share/applications/app.kibu.Kibu.desktop' "$out/contents.txt" || 
 
 lintian --no-tag-display-limit "$deb" >"$out/lintian.txt" 2>&1 || true
 cat "$out/lintian.txt"
+if grep -q 'binary-without-manpage' "$out/lintian.txt"; then
+  fail "the program has no manual page in the package"
+fi
 if grep -q '^E: ' "$out/lintian.txt"; then
   fail "lintian reports errors"
 fi

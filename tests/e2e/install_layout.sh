@@ -44,4 +44,11 @@ grep -q "<caption>" "$metainfo" || fail "the screenshots have no description"
 for doc in copyright DMSans-OFL.txt; do
   [[ -s $share/doc/kibu/$doc ]] || fail "no licence file $doc"
 done
-echo "PASS: binary, chime module, menu entry, ${id} icons 16-256 px, AppStream metadata and licences installed"
+man="$share/man/man1/kibu.1.gz"
+[[ -s $man ]] || fail "no manual page"
+zcat "$man" | grep -q '^\.SH EXIT STATUS' || fail "the manual page has no exit status"
+completion="$share/bash-completion/completions/kibu"
+[[ -s $completion ]] || fail "no bash completion"
+bash -c "have() { :; }; _init_completion() { :; }; source '$completion' && complete -p kibu" >/dev/null ||
+  fail "the bash completion does not load"
+echo "PASS: binary, chime module, menu entry, ${id} icons 16-256 px, AppStream metadata, licences, manual page and bash completion installed"
