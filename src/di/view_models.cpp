@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "core/timer_source.h"
 #include "data/repositories/exercise_repository.h"
+#include "data/repositories/eye_rest_counts.h"
 #include "data/repositories/settings_repository.h"
 #include "data/repositories/stats_repository.h"
 #include "data/repositories/water_repository.h"
@@ -69,9 +70,11 @@ void registerViewModels(ServiceLocator& sl) {
                                                  s.get<StartupService>(), trayAvailability(s));
     });
     sl.registerFactory<StatsCubit>([](SL& s) {
+        EyeRestCounts* eyeRests =
+            s.isRegistered<EyeRestCounts>() ? &s.get<EyeRestCounts>() : nullptr;
         return std::make_unique<StatsCubit>(s.get<TimerEngine>(), s.get<SettingsRepository>(),
                                             s.get<StatsRepository>(), s.get<WaterRepository>(),
-                                            s.get<Clock>(), s.get<TimerSource>());
+                                            s.get<Clock>(), s.get<TimerSource>(), eyeRests);
     });
     sl.registerFactory<AboutCubit>([](SL& s) {
         return std::make_unique<AboutCubit>(s.get<AppInfoService>(), s.get<StatsRepository>(),

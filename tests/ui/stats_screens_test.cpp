@@ -10,6 +10,7 @@
 #include "presentation/features/stats/model/history_export.h"
 #include "presentation/features/stats/model/stats_cubit.h"
 #include "presentation/features/stats/stats_charts.h"
+#include "data/repositories/eye_rest_counts.h"
 #include "presentation/features/stats/stats_view.h"
 #include "presentation/features/water_card/water_card_view.h"
 #include "presentation/theme/app_theme.h"
@@ -196,6 +197,35 @@ TEST_F(StatsViewTest, CardsChartsAndTheMascotFromTheStore) {
         QApplication::processEvents();
     EXPECT_EQ(water.totalFor(today()), 0);
     EXPECT_FALSE(view->undoButton()->isVisibleTo(view.get()));
+}
+
+// The day's eye rests join the cards row only while eye rests are on, and follow each rest.
+TEST_F(StatsViewTest, EyeRestsTodayShowOnlyWhileEyeRestsAreOn) {
+    EyeRestCounts counts(*prefs, clock);
+    for (int i = 0; i < 3; ++i)
+        counts.recordTaken();
+    counts.recordSkipped();
+    auto view = std::make_unique<StatsView>(
+        std::make_unique<StatsCubit>(engine, settings, stats, water, clock, timers, &counts), wm,
+        std::nullopt, [] {}, std::make_unique<HistoryExport>(db), ExportDialogs{});
+    view->resize(840, 640);
+    view->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(view->eyeRestCard()->isVisible());
+
+    saveSettings({.waterEnabled = true, .eyeRestEnabled = true});
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(view->eyeRestCard()->isVisible());
+    EXPECT_EQ(view->eyeRestCard()->accessibleName(), "Eye rests today: 3, 1 skipped");
+    EXPECT_EQ(view->cardValues(), (QStringList{"1", "2h 05m", "5 days", "2"}))
+        << "the other cards keep their places";
+    keepPictures(*view, QStringLiteral("stats-eye-rests"));
+
+    counts.recordTaken();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(view->eyeRestCard()->accessibleName(), "Eye rests today: 4, 1 skipped");
 }
 
 TEST_F(StatsViewTest, ANameWithMarkupIsShownAsTyped) {

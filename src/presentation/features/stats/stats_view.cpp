@@ -135,6 +135,20 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
         cardValues_.push_back(value);
         cards_.push_back(card);
     }
+    {
+        // A fifth card, only while eye rests are on: those taken, and under them those skipped.
+        eyeRestCard_ = new Panel;
+        auto* inner = new QVBoxLayout(eyeRestCard_);
+        inner->setContentsMargins(14, 12, 14, 12);
+        eyeRestValue_ = makeLabel(QString(), TextStyle::bigNumber());
+        eyeRestValue_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        inner->addWidget(new FitBox(eyeRestValue_));
+        inner->addWidget(makeLabel(QStringLiteral("Eye rests today"), TextStyle::caption(), true));
+        eyeRestSkipped_ = makeLabel(QString(), TextStyle::caption(), true);
+        inner->addWidget(eyeRestSkipped_);
+        eyeRestCard_->hide();
+        cards->addWidget(eyeRestCard_, 1);
+    }
     column->addLayout(cards);
 
     // Breaks of the week (11 parts) beside the month grid (8 parts), 330 high.
@@ -269,6 +283,15 @@ void StatsView::render(const StatsLoaded& state) {
         // Read as one: "Breaks today: 3".
         cards_[i]->setAccessibleName(cards_[i]->property("cardLabel").toString() +
                                      QStringLiteral(": ") + values[qsizetype(i)]);
+    }
+    eyeRestCard_->setVisible(state.eyeRests.has_value());
+    if (state.eyeRests) {
+        const QString taken = QString::number(state.eyeRests->taken);
+        const QString skipped = QStringLiteral("%1 skipped").arg(state.eyeRests->skipped);
+        eyeRestValue_->setText(taken);
+        eyeRestSkipped_->setText(skipped);
+        eyeRestCard_->setAccessibleName(QStringLiteral("Eye rests today: ") + taken +
+                                        QStringLiteral(", ") + skipped);
     }
 
     std::vector<QDate> dates;

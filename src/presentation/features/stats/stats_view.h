@@ -60,6 +60,9 @@ public:
     // Runs the export as the button does; errors are shown, not thrown.
     void exportHistory();
 
+    // The "Eye rests today" card of the cards row; hidden while eye rests are off.
+    QWidget* eyeRestCard() const { return eyeRestCard_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -77,6 +80,9 @@ private:
     QPushButton* export_;
     std::vector<QLabel*> cardValues_;
     std::vector<QWidget*> cards_;
+    QWidget* eyeRestCard_;
+    QLabel* eyeRestValue_;
+    QLabel* eyeRestSkipped_;
     WeekChart* weekChart_;
     MonthGrid* monthGrid_;
     QLabel* monthTitle_;

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/timer_source.h"
+#include "data/repositories/eye_rest_counts.h"
 #include "data/repositories/settings_repository.h"
 #include "data/repositories/stats_repository.h"
 #include "data/repositories/water_repository.h"
@@ -11,18 +12,22 @@
 namespace kibu {
 
 StatsCubit::StatsCubit(TimerEngine& engine, SettingsRepository& settings, StatsRepository& stats,
-                       WaterRepository& water, const Clock& clock, TimerSource& timers)
+                       WaterRepository& water, const Clock& clock, TimerSource& timers,
+                       EyeRestCounts* eyeRests)
     : Cubit(StatsLoaded{})
     , engine_(engine)
     , settings_(settings)
     , stats_(stats)
     , water_(water)
-    , clock_(clock) {
+    , clock_(clock)
+    , eyeRests_(eyeRests) {
     refresh();
     keep(engine_.stream().listen(
         [this](const TimerState& state) { onTimerState(timerStateKind(state)); }));
     keep(water_.changes().listen([this](std::monostate) { refresh(); }));
     keep(settings_.changes().listen([this](const Settings&) { refresh(); }));
+    if (eyeRests_)
+        keep(eyeRests_->changes().listen([this](std::monostate) { refresh(); }));
     // With the timer idle no state arrives: midnight is noticed here.
     dateCheck_ = timers.periodic(kDateCheck, [this] {
         if (clock_.now().date() != shownDate_)
@@ -33,7 +38,11 @@ StatsCubit::StatsCubit(TimerEngine& engine, SettingsRepository& settings, StatsR
 StatsCubit::~StatsCubit() = default;
 
 StatsLoaded StatsCubit::compute() const {
-    return computeStatsSnapshot(settings_.load(), stats_, water_, clock_.now().date());
+    const Settings settings = settings_.load();
+    StatsLoaded loaded = computeStatsSnapshot(settings, stats_, water_, clock_.now().date());
+    if (eyeRests_ && settings.eyeRestEnabled)
+        loaded.eyeRests = EyeRestDay{eyeRests_->takenToday(), eyeRests_->skippedToday()};
+    return loaded;
 }
 
 void StatsCubit::refresh() {

@@ -12,6 +12,7 @@
 namespace kibu {
 
 class Clock;
+class EyeRestCounts;
 class SettingsRepository;
 class StatsRepository;
 class TimerEngine;
@@ -28,8 +29,10 @@ public:
     // How often an idle window looks whether the date has changed.
     static constexpr std::chrono::milliseconds kDateCheck = std::chrono::minutes(1);
 
+    // Without eye-rest counts the eye-rest card never shows.
     StatsCubit(TimerEngine& engine, SettingsRepository& settings, StatsRepository& stats,
-               WaterRepository& water, const Clock& clock, TimerSource& timers);
+               WaterRepository& water, const Clock& clock, TimerSource& timers,
+               EyeRestCounts* eyeRests = nullptr);
     ~StatsCubit() override;
 
     void refresh();
@@ -49,6 +52,7 @@ private:
     StatsRepository& stats_;
     WaterRepository& water_;
     const Clock& clock_;
+    EyeRestCounts* eyeRests_;
     MonotonicTime lastRefresh_{};
     QDate shownDate_;
     std::optional<QString> lastKind_;

@@ -57,6 +57,13 @@ struct WaterStats {
     bool operator==(const WaterStats&) const = default;
 };
 
+// Today's eye rests: those that ran their course and those skipped.
+struct EyeRestDay {
+    std::int64_t taken = 0;
+    std::int64_t skipped = 0;
+    bool operator==(const EyeRestDay&) const = default;
+};
+
 // One snapshot of everything the stats window shows.
 struct StatsLoaded {
     DailyStats today;
@@ -66,6 +73,7 @@ struct StatsLoaded {
     QString monthName;
     std::int64_t dailyGoal = 0;
     std::optional<WaterStats> water; // absent while the water section is hidden
+    std::optional<EyeRestDay> eyeRests; // absent while eye rests are off
     bool operator==(const StatsLoaded&) const = default;
 };
 
