@@ -7,6 +7,7 @@
 #include <QThread>
 #include <atomic>
 #include <cstring>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/socket.h>
@@ -181,6 +182,26 @@ TEST(SingleInstanceRequests, badRequestsNeverReachTheHandlerNorStopTheNext) {
     EXPECT_EQ(echo.requests, 1);
     ::close(unending);
     ::close(halfSent);
+}
+
+TEST(SingleInstanceRequests, moreConnectionsThanAreServedAtOnceWaitTheirTurn) {
+    QTemporaryDir dir;
+    EchoRequests echo;
+    RunningKibu kibu(dir.path(), echo.handler());
+    ASSERT_EQ(kibu.role(), SingleInstance::Role::primary);
+    std::vector<int> silent;
+    for (int i = 0; i < 20; ++i)
+        silent.push_back(connectTo(dir.path()));
+    // Those left waiting must not keep the running Kibu busy: while this thread sleeps, the
+    // process uses next to no processor time (a listener reporting them over and over used it
+    // all).
+    const std::clock_t before = std::clock();
+    QThread::msleep(500);
+    const double busy = double(std::clock() - before) / CLOCKS_PER_SEC;
+    EXPECT_LT(busy, 0.25) << "seconds of processor time while waiting";
+    for (int fd : silent)
+        ::close(fd);
+    EXPECT_EQ(ask(dir.path(), "status\n").lines, std::vector<QByteArray>{"ok status"});
 }
 
 } // namespace

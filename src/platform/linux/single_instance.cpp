@@ -234,6 +234,9 @@ void SingleInstance::accept() {
         connection->deadline->start(kRequestTimeoutMs);
         connections_.emplace(fd, std::move(connection));
     }
+    // At the limit the rest wait in the backlog; the listener, which would otherwise report
+    // them again and again, rests until a connection ends.
+    listenerNotifier_->setEnabled(false);
 }
 
 void SingleInstance::read(int fd) {
@@ -293,6 +296,8 @@ void SingleInstance::drop(int fd) {
     const auto found = connections_.find(fd);
     if (found == connections_.end())
         return;
+    if (listenerNotifier_)
+        listenerNotifier_->setEnabled(true);
     // Called from the notifier's own signal: it goes once that signal has returned.
     found->second->follow.cancel();
     found->second->deadline.reset();
