@@ -82,8 +82,8 @@ public:
     CommandAnswer run(const CommandRequest& request);
 
     // The status after every change that may alter it (a timer tick among them); followers
-    // choose what is worth passing on with worthTelling. Listening costs nothing while nobody
-    // listens.
+    // choose what is worth passing on with worthTelling. The engine is followed from the first
+    // call on, and a status is worked out only while someone listens.
     Stream<KibuStatus>& changes();
 
 private:
