@@ -78,9 +78,16 @@ void registerBackgroundServices(ServiceLocator& sl) {
         return std::make_unique<EyeRestCounts>(s.get<PreferencesProvider>(), s.get<Clock>());
     });
     sl.registerLazySingleton<EyeRestService>([](SL& s) {
+        // End-to-end tests shorten the interval below what the settings allow.
+        std::optional<Duration> interval;
+        bool ok = false;
+        const int seconds = qEnvironmentVariableIntValue("KIBU_TEST_EYE_REST_SECONDS_APART", &ok);
+        if (ok && seconds > 0)
+            interval = std::chrono::seconds(seconds);
         return std::make_unique<EyeRestService>(
             s.get<TimerEngine>(), s.get<MeetingService>(), s.get<SettingsRepository>(),
-            s.get<WaterPrompts>(), s.get<EyeRestCounts>(), s.get<Clock>(), s.get<TimerSource>());
+            s.get<WaterPrompts>(), s.get<EyeRestCounts>(), s.get<Clock>(), s.get<TimerSource>(),
+            interval);
     });
     sl.registerLazySingleton<Greeter>(
         [](SL& s) { return std::make_unique<Greeter>(s.get<SettingsRepository>(), Random()); });

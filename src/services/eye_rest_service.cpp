@@ -10,10 +10,6 @@
 namespace kibu {
 namespace {
 
-Duration intervalOf(const Settings& settings) {
-    return std::chrono::minutes(settings.eyeRestIntervalMinutes);
-}
-
 // States after which the user's eyes have rested anyway: a break, an absence, a stopped timer.
 bool startsAgain(const TimerState& state) {
     return std::holds_alternative<TimerIdle>(state) ||
@@ -33,16 +29,24 @@ bool quiet(const MeetingStatus& status) {
 
 EyeRestService::EyeRestService(TimerEngine& engine, MeetingService& meeting,
                                SettingsRepository& settings, WaterPrompts& water,
-                               EyeRestCounts& counts, const Clock& clock, TimerSource& timers)
+                               EyeRestCounts& counts, const Clock& clock, TimerSource& timers,
+                               std::optional<Duration> intervalOverride)
     : engine_(engine)
     , meeting_(meeting)
     , settings_(settings)
     , water_(water)
     , counts_(counts)
     , clock_(clock)
-    , timers_(timers) {}
+    , timers_(timers)
+    , intervalOverride_(intervalOverride) {}
 
 EyeRestService::~EyeRestService() = default;
+
+Duration EyeRestService::intervalOf(const Settings& settings) const {
+    if (intervalOverride_)
+        return *intervalOverride_;
+    return std::chrono::minutes(settings.eyeRestIntervalMinutes);
+}
 
 void EyeRestService::start() {
     if (started_)

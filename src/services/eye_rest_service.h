@@ -29,9 +29,11 @@ enum class EyeRestPhase { down, resting, thanks };
 // on the changes of the timer's kind of state, never on a per-second check.
 class EyeRestService {
 public:
+    // `intervalOverride` replaces the interval setting; end-to-end tests use it to see rests
+    // within minutes. The screens cannot set it.
     EyeRestService(TimerEngine& engine, MeetingService& meeting, SettingsRepository& settings,
                    WaterPrompts& water, EyeRestCounts& counts, const Clock& clock,
-                   TimerSource& timers);
+                   TimerSource& timers, std::optional<Duration> intervalOverride = std::nullopt);
     ~EyeRestService();
 
     // Follows the settings from now on; a second call does nothing.
@@ -57,6 +59,7 @@ public:
     static constexpr Duration kThanksFor = std::chrono::seconds(2);
 
 private:
+    Duration intervalOf(const Settings& settings) const;
     void apply(const Settings& settings);
     void switchOn(const Settings& settings);
     void switchOff();
@@ -82,6 +85,7 @@ private:
     EyeRestCounts& counts_;
     const Clock& clock_;
     TimerSource& timers_;
+    std::optional<Duration> intervalOverride_;
 
     bool started_ = false;
     EyeRestPhase phase_ = EyeRestPhase::down;
