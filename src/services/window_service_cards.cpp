@@ -67,9 +67,10 @@ void WindowService::onTimerState(const TimerState& state) {
 QCoro::Task<void> WindowService::showHeadsUp() {
     if (!settings_.load().headsUpEnabled)
         co_return;
-    if (waterShowing_) {
-        // The heads-up card takes the water card's place.
+    if (waterShowing_ || eyeRestShowing_) {
+        // The heads-up card takes the water or eye-rest card's place.
         waterShowing_ = false;
+        eyeRestShowing_ = false;
     } else if (platform_.window.isVisible()) {
         if (!mainMode_)
             co_return; // a card or onboarding is up: no heads-up this time

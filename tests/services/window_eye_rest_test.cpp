@@ -80,6 +80,16 @@ TEST_F(WindowEyeRestTest, EscapeOnTheCardSkipsTheRest) {
     EXPECT_FALSE(window.visible);
 }
 
+TEST_F(WindowEyeRestTest, TheHeadsUpTakesTheCardsPlace) {
+    restDue();
+    ASSERT_EQ(path(), "/eye-rest");
+    state(TimerWorking{61s});
+    state(TimerWarning{60s});
+    EXPECT_EQ(path(), "/heads-up");
+    EXPECT_TRUE(window_service.headsUpShowing());
+    EXPECT_FALSE(window_service.eyeRestShowing());
+}
+
 TEST_F(WindowEyeRestTest, NoCardOverAnotherCard) {
     popover(std::nullopt, QStringLiteral("/welcome-back"));
     restDue();
