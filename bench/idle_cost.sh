@@ -13,6 +13,8 @@
 # and the growth of its resident memory after the first minute is printed. The budgets are
 # printed beside the figures; the script reports and never fails on them (a shared machine is
 # noisy). It runs inside ../shared/tools/desktop-session, found next to the source tree.
+# EYE_RESTS=1 measures Kibu with eye rests on (every 20 minutes, so none comes up while it is
+# measured: the figures show what waiting for one costs).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -34,7 +36,11 @@ inner() {
   export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
   mkdir -p "$XDG_CONFIG_HOME/kibu" "$HOME/Documents"
   local prefs=$XDG_CONFIG_HOME/kibu/preferences.json
-  echo '{"onboarding_done": true, "pause_when_away": false}' >"$prefs"
+  if [[ ${EYE_RESTS:-0} == 1 ]]; then
+    echo '{"onboarding_done": true, "pause_when_away": false, "eye_rest_enabled": true}' >"$prefs"
+  else
+    echo '{"onboarding_done": true, "pause_when_away": false}' >"$prefs"
+  fi
   local hz
   hz=$(getconf CLK_TCK)
 
