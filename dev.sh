@@ -23,7 +23,7 @@ BUILD_PACKAGES=(
 RUN_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils trayer imagemagick dbus dbus-x11 python3
+  xvfb xauth xdotool x11-utils x11-xserver-utils trayer imagemagick dbus dbus-x11 python3 xterm
   python3-pyatspi at-spi2-core
   desktop-file-utils appstream xfce4-panel dpkg-dev file lintian
 )
