@@ -75,9 +75,9 @@ run_ninja() {
     return
   fi
   ninja -C "$BUILD_DIR" "$@" 2>&1 | awk -F'[][/]' '
-    /^\[[0-9]+\/[0-9]+\]/ { t = int($2 * 10 / $3); if (t > last) { last = t; printf "kibu: %d %% built\n", t * 10 } next }
+    /^\[[0-9]+\/[0-9]+\]/ { t = int($2 * 10 / $3); if (t > last) { last = t; printf "kibu: %d %% built\n", t * 10; fflush() } next }
     /^ninja: (Entering|no work)/ { next }
-    { print }' >&2
+    { print; fflush() }' >&2
 }
 
 # Builds the given targets (all of them when none is named). One configuration serves `run` and
