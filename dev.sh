@@ -100,9 +100,9 @@ build() {
   steps=$(ninja -C "$BUILD_DIR" -n "$@" | grep -c '^\[' || true)
   ((steps > 0)) || return 0
   if ((first)); then
-    # Measured on two cores: about 14 minutes of one core for the program, 38 for everything.
+    # Measured on two cores: about 12 minutes of one core for the program, 38 for everything.
     local core_minutes=38
-    [[ $what == Kibu ]] && core_minutes=14
+    [[ $what == Kibu ]] && core_minutes=12
     say "building $what (first build: about $(((core_minutes + $(nproc) - 1) / $(nproc))) minutes)"
   else
     say "building $what"

@@ -2,6 +2,7 @@
 
 #include "platform/linux/hidden_window_release.h"
 #include "platform/linux/layer_shell_card.h"
+#include "platform/linux/x11_focus_watch.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -56,6 +57,7 @@ QtWindowManager::QtWindowManager(QWidget& window)
     window.setWindowFlags(flags_);
     window.installEventFilter(this);
     new HiddenWindowRelease(window);
+    new X11FocusWatch(window, [this] { focusLost(); });
     if (LayerShellCard::available())
         layerCard_ = std::make_unique<LayerShellCard>(window);
 }
@@ -402,6 +404,20 @@ double QtWindowManager::firstScreenHeight() const {
 QRectF QtWindowManager::screenGeometryAt(QPointF point) const {
     QScreen* screen = QGuiApplication::screenAt(point.toPoint());
     return screen ? QRectF(screen->geometry()) : QRectF();
+}
+
+void QtWindowManager::focusLost() {
+    if (!window_ || remapping_)
+        return;
+    // Qt still holding the window active hears of it, and its deactivation tells the listeners;
+    // otherwise they are told here.
+    if (window_->isActiveWindow()) {
+        QApplication::setActiveWindow(nullptr);
+        return;
+    }
+    const auto listeners = listeners_; // a handler may remove itself
+    for (WindowListener* listener : listeners)
+        listener->onWindowBlur();
 }
 
 bool QtWindowManager::eventFilter(QObject* watched, QEvent* event) {

@@ -75,6 +75,8 @@ private:
     void notifyLeaveFullScreen();
     // Whether the focus went to a dialog of this window: that is no blur.
     bool ownWindowActive() const;
+    // X says the focus went to another program, whatever Qt makes of it.
+    void focusLost();
     // The work area of the screen under the pointer, else of the primary screen.
     QRect workArea() const;
 
