@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/timer_source.h"
+#include "presentation/common/corner_card.h"
 #include "presentation/common/pixel_character/pixel_character.h"
 #include "presentation/features/break_session/break_widgets.h"
 #include "presentation/theme/app_theme.h"
@@ -10,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -22,24 +21,6 @@ using namespace std::chrono_literals;
 
 const QString kLookAway = QStringLiteral("Look at something far away");
 const QString kThanks = QStringLiteral("Thanks! Back to it.");
-
-// The companion's corner: a panel-coloured rounded square.
-class Tile : public QWidget {
-public:
-    explicit Tile(QWidget* parent = nullptr)
-        : QWidget(parent) {
-        setFixedSize(56, 56);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 12, 12);
-        p.fillPath(path, qcolor(paletteOf(this).panel));
-    }
-};
 
 } // namespace
 
@@ -57,7 +38,7 @@ EyeRestCard::EyeRestCard(EyeRestService& rests, TimerSource& timers, const Clock
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(14);
-    auto* tile = new Tile;
+    auto* tile = new CharacterTile;
     auto* tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
     character_ = new PixelCharacter(SpriteAnimation::lookFar, 56, nullptr, &timers_);
@@ -122,11 +103,7 @@ void EyeRestCard::keyPressEvent(QKeyEvent* event) {
 }
 
 void EyeRestCard::paintEvent(QPaintEvent*) {
-    // An outline sets the card apart from whatever window lies under it.
-    const AppPalette p = paletteOf(this);
-    QPainter painter(this);
-    painter.fillRect(rect(), qcolor(p.border));
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), qcolor(p.surface));
+    paintCornerCard(*this);
 }
 
 } // namespace kibu

@@ -1,6 +1,7 @@
 #include "presentation/features/heads_up/heads_up_page.h"
 
 #include "core/timer_source.h"
+#include "presentation/common/corner_card.h"
 #include "presentation/common/pixel_character/pixel_character.h"
 #include "presentation/features/break_session/break_session_page.h"
 #include "presentation/features/break_session/break_widgets.h"
@@ -12,32 +13,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace kibu {
-namespace {
-
-// The companion's corner: a panel-coloured rounded square.
-class CharacterTile : public QWidget {
-public:
-    explicit CharacterTile(QWidget* parent = nullptr)
-        : QWidget(parent) {
-        setFixedSize(56, 56);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 12, 12);
-        p.fillPath(path, qcolor(paletteOf(this).panel));
-    }
-};
-
-} // namespace
 
 HeadsUpPage::HeadsUpPage(Deps deps, QWidget* parent)
     : QWidget(parent)
@@ -132,11 +110,7 @@ void HeadsUpPage::scheduleNext() {
 }
 
 void HeadsUpPage::paintEvent(QPaintEvent*) {
-    // The card's outline sets it apart from whatever window lies under it.
-    const AppPalette p = paletteOf(this);
-    QPainter painter(this);
-    painter.fillRect(rect(), qcolor(p.border));
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), qcolor(p.surface));
+    paintCornerCard(*this);
 }
 
 } // namespace kibu
