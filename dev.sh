@@ -75,8 +75,14 @@ run_ninja() {
     return
   fi
   ninja -C "$BUILD_DIR" "$@" 2>&1 | awk -F'[][/]' '
-    /^\[[0-9]+\/[0-9]+\]/ { t = int($2 * 10 / $3); if (t > last) { last = t; printf "kibu: %d %% built\n", t * 10; fflush() } next }
-    /^ninja: (Entering|no work)/ { next }
+    /^\[[0-9]+\/[0-9]+\] Re-(running CMake|checking globbed)/ { next }
+    /^\[[0-9]+\/[0-9]+\]/ {
+      # A build that configured itself again counts anew.
+      if ($3 != total) { total = $3; last = int($2 * 10 / $3) }
+      t = int($2 * 10 / $3); if (t > last) { last = t; printf "kibu: %d %% built\n", t * 10; fflush() }
+      next
+    }
+    /^ninja: (Entering|no work)/ || /^-- / { next }
     { print; fflush() }' >&2
 }
 
