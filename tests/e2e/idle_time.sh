@@ -36,4 +36,4 @@ inner() {
 }
 export -f inner
 
-"$session" run -- bash -c inner
+session_run inner

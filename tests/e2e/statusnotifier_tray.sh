@@ -148,5 +148,6 @@ inner() {
 export -f inner
 export KIBU_E2E_HOME="$home" KIBU_E2E_SHOTS="$shots" KIBU_E2E_SESSION="$session" KIBU_BINARY
 
-DESKTOP_SESSION_WM=openbox DESKTOP_SESSION_FAILSHOT="$shots/session-failure.png" \
-  "$session" run -- bash -c inner
+source "$(dirname "${BASH_SOURCE[0]}")/lib/desktop.sh"
+export DESKTOP_SESSION_WM=openbox DESKTOP_SESSION_FAILSHOT="$shots/session-failure.png"
+session_run inner

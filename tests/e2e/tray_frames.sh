@@ -21,4 +21,4 @@ inner() {
 }
 export -f inner
 
-"$session" run -- bash -c inner
+session_run inner

@@ -41,8 +41,29 @@ e2e_prepare() {
 # $1: the function to run inside the session (it may use everything defined here).
 e2e_run() {
   export -f "$1"
-  DESKTOP_SESSION_WM=openbox DESKTOP_SESSION_FAILSHOT="$KIBU_E2E_SHOTS/session-failure.png" \
-    "$KIBU_E2E_SESSION" run -- bash -c "source '$KIBU_E2E_LIB/desktop.sh' && $1"
+  (
+    export DESKTOP_SESSION_WM=openbox DESKTOP_SESSION_FAILSHOT="$KIBU_E2E_SHOTS/session-failure.png"
+    session_run "source '$KIBU_E2E_LIB/desktop.sh' && $1"
+  )
+}
+
+# Runs the shell code $1 in a new desktop session ($KIBU_E2E_SESSION run -- bash -c CODE) and
+# gives its exit code. On a busy machine the session tool may take an X server that is still
+# starting for one that failed ("Xvfb did not start"): a session that never ran the code is
+# started again, three times at most.
+session_run() {
+  local marker status=1 try
+  marker=$(mktemp -u)
+  for try in 1 2 3; do
+    status=0
+    "$KIBU_E2E_SESSION" run -- bash -c "touch '$marker' && $1" || status=$?
+    if [[ -e $marker ]]; then
+      rm -f "$marker"
+      return "$status"
+    fi
+    ((try == 3)) || echo "the desktop session did not start; starting another"
+  done
+  return "$status"
 }
 
 # Starts kibu on X with the prepared HOME and the accessibility bridge on; stops it on exit.

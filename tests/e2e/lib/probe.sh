@@ -5,7 +5,9 @@
 #   probe_prepare idle    # sets and exports $session and $probe; skips (77) without a session
 #   inner() { "$probe" ...; }
 #   export -f inner
-#   "$session" run -- bash -c inner
+#   session_run inner
+
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 probe_prepare() {
   session="$KIBU_SOURCE_DIR/../shared/tools/desktop-session"
@@ -13,6 +15,7 @@ probe_prepare() {
     echo "SKIP: desktop-session not found at $session"
     exit 77
   fi
+  KIBU_E2E_SESSION=$session
   probe="$KIBU_BINARY_DIR/tests/kibu_$1_probe"
   [[ -x $probe ]] || { echo "FAIL: $probe is not built"; exit 1; }
   export probe
