@@ -49,19 +49,21 @@ e2e_run() {
 
 # Runs the shell code $1 in a new desktop session ($KIBU_E2E_SESSION run -- bash -c CODE) and
 # gives its exit code. On a busy machine the session tool may take an X server that is still
-# starting for one that failed ("Xvfb did not start"): a session that never ran the code is
-# started again, three times at most.
+# starting for one that failed ("Xvfb did not start"), several times in a row: a session that
+# never ran the code is started again after a pause, eight times at most.
 session_run() {
-  local marker status=1 try
+  local marker status=1 try tries=8
   marker=$(mktemp -u)
-  for try in 1 2 3; do
+  for ((try = 1; try <= tries; try++)); do
     status=0
     "$KIBU_E2E_SESSION" run -- bash -c "touch '$marker' && $1" || status=$?
     if [[ -e $marker ]]; then
       rm -f "$marker"
       return "$status"
     fi
-    ((try == 3)) || echo "the desktop session did not start; starting another"
+    ((try == tries)) && break
+    echo "the desktop session did not start; starting another"
+    sleep $((1 + RANDOM % 3))
   done
   return "$status"
 }
