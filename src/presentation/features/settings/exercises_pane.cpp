@@ -6,6 +6,7 @@
 #include "presentation/features/settings/model/settings_cubit.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,14 +18,15 @@ using namespace settings_pane;
 ExercisesPane::ExercisesPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation run)
     : cubit_(cubit)
     , run_(std::move(run)) {
-    auto* column = paneColumn(this, QStringLiteral("Exercises"),
-                              QStringLiteral("We rotate these so breaks never feel repetitive."));
+    auto* column = paneColumn(this, QCoreApplication::translate("Settings", "Exercises"),
+                              QCoreApplication::translate("Settings", "We rotate these so breaks never feel repetitive."));
     for (const Exercise& exercise : ExerciseRepository::catalogue()) {
         auto* trailing = new QWidget;
         auto* row = new QHBoxLayout(trailing);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
-        auto* seconds = makeLabel(QString::number(exercise.seconds) + QStringLiteral("s"),
+        //: an exercise's length in seconds, e.g. "30s"
+        auto* seconds = makeLabel(QCoreApplication::translate("Settings", "%1s").arg(exercise.seconds),
                                   TextStyle{12, QFont::Bold});
         row->addWidget(seconds);
         auto* toggle = new ToggleSwitch(true);
@@ -32,7 +34,7 @@ ExercisesPane::ExercisesPane(SettingsCubit& cubit, const SettingsLoaded& s, RunO
         toggle->setAccessibleDescription(exercise.instruction);
         const QString id = exercise.id;
         connect(toggle, &ToggleSwitch::changeRequested, this, [this, id](bool on) {
-            run_(cubit_.setExerciseEnabled(id, on), QStringLiteral("saving the exercises"));
+            run_(cubit_.setExerciseEnabled(id, on), QT_TRANSLATE_NOOP("Settings", "saving the exercises"));
         });
         row->addWidget(toggle);
         column->addWidget(new SettingRow(exercise.name, exercise.instruction, trailing));

@@ -6,6 +6,7 @@
 #include "presentation/common/toggle_switch.h"
 #include "presentation/features/settings/model/settings_cubit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,34 +17,34 @@ using namespace settings_pane;
 GeneralPane::GeneralPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation run)
     : cubit_(cubit)
     , run_(std::move(run)) {
-    auto* column = paneColumn(this, QStringLiteral("General"),
-                              QStringLiteral("App behaviour and appearance."));
+    auto* column = paneColumn(this, QCoreApplication::translate("Settings", "General"),
+                              QCoreApplication::translate("Settings", "App behaviour and appearance."));
     name_ = new GraphemeLineEdit(SettingsRepository::kUserNameMaxCharacters);
-    name_->setPlaceholderText(QStringLiteral("Kibu greets you by name"));
+    name_->setPlaceholderText(QCoreApplication::translate("Settings", "Kibu greets you by name"));
     name_->setMaximumWidth(320);
     name_->setText(s.settings.userName);
-    name_->setAccessibleName(QStringLiteral("Your name"));
+    name_->setAccessibleName(QCoreApplication::translate("Settings", "Your name"));
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        run_(cubit_.setUserName(text), QStringLiteral("saving your name"));
+        run_(cubit_.setUserName(text), QT_TRANSLATE_NOOP("Settings", "saving your name"));
     });
-    addSection(column, QStringLiteral("Your name"), name_);
+    addSection(column, QCoreApplication::translate("Settings", "Your name"), name_);
     column->addSpacing(12);
 
     launch_ =
-        toggleRow(QStringLiteral("Launch at login"), launchAtLoginSubtitle(false),
+        toggleRow(QCoreApplication::translate("Settings", "Launch at login"), launchAtLoginSubtitle(false),
                   s.settings.launchAtLogin, [this](bool on) {
-                      run_(cubit_.setLaunchAtLogin(on), QStringLiteral("changing launch at login"));
+                      run_(cubit_.setLaunchAtLogin(on), QT_TRANSLATE_NOOP("Settings", "changing launch at login"));
                   });
-    tray_ = toggleRow(QStringLiteral("Show timer in system tray"),
-                      QStringLiteral("Show the countdown when you hover over the tray icon."),
+    tray_ = toggleRow(QCoreApplication::translate("Settings", "Show timer in system tray"),
+                      QCoreApplication::translate("Settings", "Show the countdown when you hover over the tray icon."),
                       s.settings.showTimerInMenuBar, [this](bool on) {
                           run_(cubit_.setShowTimerInMenuBar(on),
-                               QStringLiteral("saving the tray timer"));
+                               QT_TRANSLATE_NOOP("Settings", "saving the tray timer"));
                       });
     sounds_ = toggleRow(
-        QStringLiteral("Sounds"), QStringLiteral("Play a soft chime when a break starts."),
+        QCoreApplication::translate("Settings", "Sounds"), QCoreApplication::translate("Settings", "Play a soft chime when a break starts."),
         s.settings.soundsEnabled,
-        [this](bool on) { run_(cubit_.setSounds(on), QStringLiteral("saving sounds")); },
+        [this](bool on) { run_(cubit_.setSounds(on), QT_TRANSLATE_NOOP("Settings", "saving sounds")); },
         /*divider=*/false);
     column->addWidget(launch_);
     column->addWidget(tray_);
@@ -53,18 +54,21 @@ GeneralPane::GeneralPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOpera
         [](const Appearance& a) {
             switch (a) {
             case Appearance::light:
-                return QStringLiteral("Light");
+                //: appearance (colour theme)
+                return QCoreApplication::translate("Settings", "Light");
             case Appearance::dark:
-                return QStringLiteral("Dark");
+                //: appearance (colour theme)
+                return QCoreApplication::translate("Settings", "Dark");
             case Appearance::system:
                 break;
             }
-            return QStringLiteral("System");
+            //: appearance: follow the system's colour theme
+            return QCoreApplication::translate("Settings", "System");
         },
         [this](const Appearance& a) {
-            run_(cubit_.setAppearance(a), QStringLiteral("saving the appearance"));
+            run_(cubit_.setAppearance(a), QT_TRANSLATE_NOOP("Settings", "saving the appearance"));
         });
-    addSection(column, QStringLiteral("Appearance"), appearance_);
+    addSection(column, QCoreApplication::translate("Settings", "Appearance"), appearance_);
     column->addStretch(1);
     show(s);
 }
@@ -81,8 +85,8 @@ void GeneralPane::show(const SettingsLoaded& s) {
 }
 
 QString launchAtLoginSubtitle(bool failed) {
-    return failed ? QStringLiteral("Your system did not allow this change.")
-                  : QStringLiteral("Start Kibu when you log in.");
+    return failed ? QCoreApplication::translate("Settings", "Your system did not allow this change.")
+                  : QCoreApplication::translate("Settings", "Start Kibu when you log in.");
 }
 
 } // namespace kibu

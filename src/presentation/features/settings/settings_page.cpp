@@ -8,6 +8,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
@@ -32,7 +33,7 @@ public:
     explicit Sidebar(QWidget* parent = nullptr) : QWidget(parent) {
         installSidebarAccessibility();
         setFixedWidth(kSidebarWidth);
-        setAccessibleName(QStringLiteral("Settings sections"));
+        setAccessibleName(QCoreApplication::translate("Settings", "Settings sections"));
     }
 
 protected:
@@ -203,8 +204,8 @@ SettingsView::SettingsView(SettingsCubit& cubit, std::optional<SettingsPane> pan
     subscription_ = cubit_.stream().listen([this](const SettingsLoaded&) { follow(); });
     selectPane(pane_);
     // A failed correction of the stored launch-at-login flag is reported like any other.
-    runReported(settled(cubit_.launchAtLoginSynced()), "SettingsView", QStringLiteral("storing launch at login"), this,
-        [this](const QString& error) { showError(QStringLiteral("storing launch at login"), error); });
+    runReported(settled(cubit_.launchAtLoginSynced()), "SettingsView", QT_TRANSLATE_NOOP("Settings", "storing launch at login"), this,
+        [this](const QString& error) { showError(QT_TRANSLATE_NOOP("Settings", "storing launch at login"), error); });
 }
 
 SettingsView::~SettingsView() = default;
@@ -246,7 +247,10 @@ void SettingsView::run(QCoro::Task<void> task, QString what) {
 void SettingsView::showError(const QString& what, const QString& error) {
     const AppPalette p = paletteOf(this);
     error_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(cssColor(p.text)));
-    error_->setText(QStringLiteral("Kibu could not finish %1: %2").arg(what, error));
+    // `what` stays English for the log; it is one of the QT_TRANSLATE_NOOP texts.
+    //: %1 is what failed, e.g. "saving the break mode"; %2 the reason
+    error_->setText(QCoreApplication::translate("Settings", "Kibu could not finish %1: %2")
+                        .arg(QCoreApplication::translate("Settings", what.toUtf8().constData()), error));
     error_->setAccessibleName(error_->text());
     error_->setVisible(true);
     QAccessibleEvent alert(error_, QAccessible::Alert);
@@ -269,7 +273,7 @@ SettingsPage::SettingsPage(std::unique_ptr<SettingsCubit> cubit, std::optional<S
     , cubit_(std::move(cubit)) {
     setAutoFillBackground(true);
     view_ = new SettingsView(*cubit_, pane);
-    auto* frame = new WindowFrame(windowManager, QStringLiteral("Settings"), view_, std::move(onBack));
+    auto* frame = new WindowFrame(windowManager, QCoreApplication::translate("Settings", "Settings"), view_, std::move(onBack));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(frame);

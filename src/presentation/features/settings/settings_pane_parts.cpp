@@ -4,13 +4,15 @@
 #include "presentation/common/toggle_switch.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace kibu::settings_pane {
 
 QString minutesLabel(const std::int64_t& v) {
-    return QString::number(v) + QStringLiteral(" min");
+    //: a duration in minutes, e.g. "25 min"
+    return QCoreApplication::translate("Settings", "%1 min").arg(v);
 }
 
 QVBoxLayout* paneColumn(QWidget* pane, const QString& title, const QString& description) {

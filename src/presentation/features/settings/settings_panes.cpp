@@ -7,22 +7,26 @@
 #include "presentation/features/settings/timer_pane.h"
 #include "presentation/features/settings/water_pane.h"
 
+#include <QCoreApplication>
+
 namespace kibu {
 
 QString settingsPaneLabel(SettingsPane pane) {
     switch (pane) {
     case SettingsPane::timer:
-        return QStringLiteral("Timer");
+        //: a settings section in the sidebar
+        return QCoreApplication::translate("Settings", "Timer");
     case SettingsPane::breakMode:
-        return QStringLiteral("Break mode");
+        return QCoreApplication::translate("Settings", "Break mode");
     case SettingsPane::exercises:
-        return QStringLiteral("Exercises");
+        return QCoreApplication::translate("Settings", "Exercises");
     case SettingsPane::water:
-        return QStringLiteral("Water");
+        //: a settings section: water reminders
+        return QCoreApplication::translate("Settings", "Water");
     case SettingsPane::smartPausing:
-        return QStringLiteral("Smart pausing");
+        return QCoreApplication::translate("Settings", "Smart pausing");
     case SettingsPane::general:
-        return QStringLiteral("General");
+        return QCoreApplication::translate("Settings", "General");
     }
     return {};
 }

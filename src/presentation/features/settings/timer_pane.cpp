@@ -5,6 +5,7 @@
 #include "presentation/common/toggle_switch.h"
 #include "presentation/features/settings/model/settings_cubit.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,70 +29,79 @@ TimerPane::TimerPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation
     : cubit_(cubit)
     , run_(std::move(run))
     , customChosen_(!isFocusPreset(s.settings.workMinutes)) {
-    auto* column = paneColumn(this, QStringLiteral("Timer"),
-                              QStringLiteral("How long you focus before each stretch break."));
+    auto* column = paneColumn(this, QCoreApplication::translate("Settings", "Timer"),
+                              QCoreApplication::translate("Settings", "How long you focus before each stretch break."));
     std::vector<std::int64_t> focusValues = kFocusPresets;
     focusValues.push_back(kCustomChip);
     focus_ = chips(
         focusValues, s.settings.workMinutes,
         [](const std::int64_t& v) {
-            return v == kCustomChip ? QStringLiteral("Custom") : minutesLabel(v);
+            //: a focus length chip that lets the user type their own number of minutes
+            return v == kCustomChip ? QCoreApplication::translate("Settings", "Custom") : minutesLabel(v);
         },
         [this](const std::int64_t& v) { chooseFocus(v); });
-    addSection(column, QStringLiteral("Focus length"), focus_);
+    addSection(column, QCoreApplication::translate("Settings", "Focus length"), focus_);
 
-    customField_ = new NumberField(QStringLiteral("Custom (minutes)"), QStringLiteral("min"),
-                                   QStringLiteral("1 to 240"));
+    customField_ = new NumberField(QCoreApplication::translate("Settings", "Custom (minutes)"),
+                                   //: unit after the custom focus length field: minutes
+                                   QCoreApplication::translate("Settings", "min"),
+                                   QCoreApplication::translate("Settings", "1 to 240"));
     customField_->setRange(1, 240);
     customField_->setFixedWidth(220);
     customField_->setVisible(false);
     connect(customField_->edit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         // Typing here is choosing custom mode, even in a field that a stored length opened.
         customChosen_ = true;
-        run_(cubit_.customWorkChanged(text), QStringLiteral("saving the focus length"));
+        run_(cubit_.customWorkChanged(text), QT_TRANSLATE_NOOP("Settings", "saving the focus length"));
     });
     column->addSpacing(12);
     column->addWidget(customField_);
 
     breakLength_ =
         chips({2, 3, 5, 10}, s.settings.breakMinutes, minutesLabel, [this](const std::int64_t& v) {
-            run_(cubit_.setBreakMinutes(v), QStringLiteral("saving the break length"));
+            run_(cubit_.setBreakMinutes(v), QT_TRANSLATE_NOOP("Settings", "saving the break length"));
         });
-    addSection(column, QStringLiteral("Break length"), breakLength_);
+    addSection(column, QCoreApplication::translate("Settings", "Break length"), breakLength_);
     column->addSpacing(12);
     headsUp_ = toggleRow(
-        QStringLiteral("1 minute heads-up"),
-        QStringLiteral("A gentle nudge before each break starts."), s.settings.headsUpEnabled,
-        [this](bool on) { run_(cubit_.setHeadsUp(on), QStringLiteral("saving the heads-up")); });
+        QCoreApplication::translate("Settings", "1 minute heads-up"),
+        QCoreApplication::translate("Settings", "A gentle nudge before each break starts."), s.settings.headsUpEnabled,
+        [this](bool on) { run_(cubit_.setHeadsUp(on), QT_TRANSLATE_NOOP("Settings", "saving the heads-up")); });
     column->addWidget(headsUp_);
     goal_ = chips(
         {3, 4, 6, 8}, s.settings.dailyBreakGoal,
-        [](const std::int64_t& v) { return QString::number(v) + QStringLiteral(" breaks"); },
+        [](const std::int64_t& v) {
+            //: a daily goal of breaks; %1 is always 3 or more
+            return QCoreApplication::translate("Settings", "%1 breaks").arg(v);
+        },
         [this](const std::int64_t& v) {
-            run_(cubit_.setDailyBreakGoal(v), QStringLiteral("saving the daily goal"));
+            run_(cubit_.setDailyBreakGoal(v), QT_TRANSLATE_NOOP("Settings", "saving the daily goal"));
         });
-    addSection(column, QStringLiteral("Daily break goal"), goal_);
+    addSection(column, QCoreApplication::translate("Settings", "Daily break goal"), goal_);
 
     column->addSpacing(12);
-    eyeRest_ = toggleRow(QStringLiteral("Eye rests"),
-                         QStringLiteral("Between breaks, a few seconds to look into the distance."),
+    eyeRest_ = toggleRow(QCoreApplication::translate("Settings", "Eye rests"),
+                         QCoreApplication::translate("Settings", "Between breaks, a few seconds to look into the distance."),
                          s.settings.eyeRestEnabled, [this](bool on) {
-                             run_(cubit_.setEyeRestEnabled(on), QStringLiteral("saving eye rests"));
+                             run_(cubit_.setEyeRestEnabled(on), QT_TRANSLATE_NOOP("Settings", "saving eye rests"));
                          });
     column->addWidget(eyeRest_);
     eyeRestInterval_ = chips({10, 20, 30, 45}, s.settings.eyeRestIntervalMinutes, minutesLabel,
                              [this](const std::int64_t& v) {
                                  run_(cubit_.setEyeRestInterval(v),
-                                      QStringLiteral("saving the eye-rest interval"));
+                                      QT_TRANSLATE_NOOP("Settings", "saving the eye-rest interval"));
                              });
-    addSection(column, QStringLiteral("Rest my eyes every"), eyeRestInterval_);
+    addSection(column, QCoreApplication::translate("Settings", "Rest my eyes every"), eyeRestInterval_);
     eyeRestLength_ = chips(
         {10, 20, 30, 60}, s.settings.eyeRestSeconds,
-        [](const std::int64_t& v) { return QString::number(v) + QStringLiteral(" s"); },
+        [](const std::int64_t& v) {
+            //: an eye rest's length in seconds, e.g. "20 s"
+            return QCoreApplication::translate("Settings", "%1 s").arg(v);
+        },
         [this](const std::int64_t& v) {
-            run_(cubit_.setEyeRestSeconds(v), QStringLiteral("saving the eye-rest length"));
+            run_(cubit_.setEyeRestSeconds(v), QT_TRANSLATE_NOOP("Settings", "saving the eye-rest length"));
         });
-    addSection(column, QStringLiteral("Eye rest length"), eyeRestLength_);
+    addSection(column, QCoreApplication::translate("Settings", "Eye rest length"), eyeRestLength_);
     column->addStretch(1);
     show(s);
 }
@@ -109,7 +119,7 @@ void TimerPane::show(const SettingsLoaded& s) {
         customField_->setVisible(false);
     }
     focus_->setSelected(custom ? kCustomChip : work);
-    customField_->setError(s.customWorkInvalid ? QStringLiteral("Enter 1 to 240") : QString());
+    customField_->setError(s.customWorkInvalid ? QCoreApplication::translate("Settings", "Enter 1 to 240") : QString());
     breakLength_->setSelected(s.settings.breakMinutes);
     switchOf(headsUp_)->setChecked(s.settings.headsUpEnabled);
     goal_->setSelected(s.settings.dailyBreakGoal);
@@ -127,7 +137,7 @@ void TimerPane::chooseFocus(std::int64_t value) {
     }
     customChosen_ = false;
     show(cubit_.state());
-    run_(cubit_.setWorkMinutes(value), QStringLiteral("saving the focus length"));
+    run_(cubit_.setWorkMinutes(value), QT_TRANSLATE_NOOP("Settings", "saving the focus length"));
 }
 
 } // namespace kibu

@@ -7,6 +7,7 @@
 #include "presentation/common/toggle_switch.h"
 #include "presentation/features/settings/model/settings_cubit.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -17,48 +18,51 @@ using namespace settings_pane;
 WaterPane::WaterPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOperation run)
     : cubit_(cubit)
     , run_(std::move(run)) {
-    auto* column = paneColumn(this, QStringLiteral("Water"),
-                              QStringLiteral("A small card now and then asks how much you drank."));
+    auto* column = paneColumn(this, QCoreApplication::translate("Settings", "Water"),
+                              QCoreApplication::translate("Settings", "A small card now and then asks how much you drank."));
     enabled_ = toggleRow(
-        QStringLiteral("Water reminders"), QStringLiteral("Only while the timer is running."),
+        QCoreApplication::translate("Settings", "Water reminders"), QCoreApplication::translate("Settings", "Only while the timer is running."),
         s.settings.waterEnabled, [this](bool on) {
-            run_(cubit_.setWaterEnabled(on), QStringLiteral("saving water reminders"));
+            run_(cubit_.setWaterEnabled(on), QT_TRANSLATE_NOOP("Settings", "saving water reminders"));
         });
     column->addWidget(enabled_);
     interval_ =
         chips({20, 30, 45, 60}, s.settings.waterIntervalMinutes, minutesLabel,
               [this](const std::int64_t& v) {
-                  run_(cubit_.setWaterInterval(v), QStringLiteral("saving the reminder interval"));
+                  run_(cubit_.setWaterInterval(v), QT_TRANSLATE_NOOP("Settings", "saving the reminder interval"));
               });
-    addSection(column, QStringLiteral("Remind me every"), interval_);
+    addSection(column, QCoreApplication::translate("Settings", "Remind me every"), interval_);
     goal_ = chips(
         {1500, 2000, 2500, 3000}, s.settings.waterGoalMl,
         [](const std::int64_t& v) { return formatMl(v); },
         [this](const std::int64_t& v) {
-            run_(cubit_.setWaterGoal(v), QStringLiteral("saving the water goal"));
+            run_(cubit_.setWaterGoal(v), QT_TRANSLATE_NOOP("Settings", "saving the water goal"));
         });
-    addSection(column, QStringLiteral("Daily goal"), goal_);
+    addSection(column, QCoreApplication::translate("Settings", "Daily goal"), goal_);
 
     auto* amounts = new QWidget;
     auto* flow = new FlowLayout(12, 12, amounts);
     for (int i = 0; i < int(s.settings.waterPresetsMl.size()); ++i) {
-        auto* field = new NumberField(QString(), QStringLiteral("ml"));
+        auto* field = new NumberField(QString(),
+                                      //: unit after a water amount field: millilitres
+                                      QCoreApplication::translate("Settings", "ml"));
         field->setRange(50, 2000);
         field->setFixedWidth(150);
         field->setText(QString::number(s.settings.waterPresetsMl[std::size_t(i)]));
-        field->edit()->setAccessibleName(QStringLiteral("Quick amount %1").arg(i + 1));
+        //: %1 is the number of the quick amount field: 1, 2, 3
+        field->edit()->setAccessibleName(QCoreApplication::translate("Settings", "Quick amount %1").arg(i + 1));
         connect(field->edit(), &QLineEdit::textEdited, this, [this, field, i] {
             if (const auto ml = field->value()) {
                 field->setError(QString());
-                run_(cubit_.setWaterPreset(i, *ml), QStringLiteral("saving a quick amount"));
+                run_(cubit_.setWaterPreset(i, *ml), QT_TRANSLATE_NOOP("Settings", "saving a quick amount"));
             } else {
-                field->setError(QStringLiteral("Enter 50 to 2000"));
+                field->setError(QCoreApplication::translate("Settings", "Enter 50 to 2000"));
             }
         });
         flow->addWidget(field);
         amounts_.push_back(field);
     }
-    addSection(column, QStringLiteral("Quick amounts"), amounts);
+    addSection(column, QCoreApplication::translate("Settings", "Quick amounts"), amounts);
     column->addStretch(1);
     show(s);
 }

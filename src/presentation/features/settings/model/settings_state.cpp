@@ -1,5 +1,7 @@
 #include "presentation/features/settings/model/settings_state.h"
 
+#include <QCoreApplication>
+
 namespace kibu {
 
 std::optional<BreakMode> suggestedMode(const Settings& settings, int skippedInARow) {
@@ -19,11 +21,14 @@ std::optional<BreakMode> suggestedMode(const Settings& settings, int skippedInAR
 QString breakModeLabel(BreakMode mode) {
     switch (mode) {
     case BreakMode::easy:
-        return QStringLiteral("Easy");
+        //: a break mode (how strict breaks are)
+        return QCoreApplication::translate("Settings", "Easy");
     case BreakMode::medium:
-        return QStringLiteral("Medium");
+        //: a break mode (how strict breaks are)
+        return QCoreApplication::translate("Settings", "Medium");
     case BreakMode::hard:
-        return QStringLiteral("Hard");
+        //: a break mode (how strict breaks are)
+        return QCoreApplication::translate("Settings", "Hard");
     }
     return {};
 }
