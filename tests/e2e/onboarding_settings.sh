@@ -33,12 +33,12 @@ inner() {
   [[ $(atspi states "25 min" --role "radio button") == *checked* ]] || fail "25 min not chosen" || return 1
   keys Tab Tab Tab Tab Return
   atspi wait "Water and smart pause" >/dev/null || fail "no extras card" || return 1
-  # Water reminders on: six steps back from the primary button.
-  keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+  # Water reminders on: seven steps back from the primary button.
+  keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
   atspi wait "Remind me every" --role "label" >/dev/null || fail "water choices not shown" || return 1
   shot 4-extras
-  # On past the interval and goal chips, the three switches, Allow and Back to Continue.
-  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
+  # On past the interval and goal chips, the four switches, Allow and Back to Continue.
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
   atspi wait "You're all set, Ana" >/dev/null || fail "no closing card" || return 1
   keys Return
 

@@ -128,13 +128,13 @@ TEST_F(OnboardingPageTest, TheWalkCompletesByKeyboardAlone) {
     press(Qt::Key_Return);
 
     ASSERT_EQ(v.cardStep(), 3);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
         press(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(focused()->accessibleName(), QStringLiteral("Water reminders"));
     press(Qt::Key_Space);
     EXPECT_TRUE(showsText(v.card(), QStringLiteral("Remind me every")));
-    // On past the interval and goal chips, the three switches, Allow and Back.
-    for (int i = 0; i < 14; ++i)
+    // On past the interval and goal chips, the four switches, Allow and Back.
+    for (int i = 0; i < 15; ++i)
         press(Qt::Key_Tab);
     ASSERT_EQ(focused(), v.primaryButton());
     press(Qt::Key_Return);

@@ -19,7 +19,8 @@ protected:
 
 TEST_F(OnboardingCubitTest, StartsFromTheStoredSettingsWithTheOffersSwitchedOff) {
     store({.workMinutes = 37, .breakMode = BreakMode::hard, .launchAtLogin = true,
-           .waterEnabled = true, .waterGoalMl = 1800, .userName = QStringLiteral("Bo")});
+           .waterEnabled = true, .waterGoalMl = 1800, .eyeRestEnabled = true,
+           .userName = QStringLiteral("Bo")});
     auto cubit = make();
     const OnboardingInput& s = input(*cubit);
     EXPECT_EQ(s.step, 0);
@@ -29,6 +30,7 @@ TEST_F(OnboardingCubitTest, StartsFromTheStoredSettingsWithTheOffersSwitchedOff)
     EXPECT_EQ(s.name, QStringLiteral("Bo"));
     EXPECT_FALSE(s.launchAtLogin);
     EXPECT_FALSE(s.waterEnabled);
+    EXPECT_FALSE(s.eyeRestEnabled);
 }
 
 TEST_F(OnboardingCubitTest, StepMovesStayWithinTheWalkAndTheNameHoldsStepOne) {
@@ -92,6 +94,7 @@ TEST_F(OnboardingCubitTest, FinishSavesEveryAnswerOnceAndStartsTheTimer) {
     cubit->waterIntervalChanged(45);
     cubit->waterGoalChanged(2500);
     cubit->waterEnabledChanged(false); // on and off again: the amounts are kept all the same
+    cubit->eyeRestEnabledChanged(true);
     cubit->goToStep(4);
     const int savesBefore = settings.saves;
 
@@ -110,6 +113,7 @@ TEST_F(OnboardingCubitTest, FinishSavesEveryAnswerOnceAndStartsTheTimer) {
         .waterEnabled = false,
         .waterIntervalMinutes = 45,
         .waterGoalMl = 2500,
+        .eyeRestEnabled = true,
         .userName = QStringLiteral("Ana"),
     });
     EXPECT_EQ(settings.load(), expected);

@@ -26,17 +26,18 @@ namespace {
 using IntChoice = PillChoice<std::int64_t>;
 
 // The centred title and description every card starts with.
-void addTitle(QVBoxLayout* column, const QString& title, const QString& description) {
+void addTitle(QVBoxLayout* column, const QString& title, const QString& description,
+              Qt::Alignment alignment = Qt::AlignHCenter) {
     auto* heading = makeLabel(title, TextStyle{24, QFont::Bold});
     heading->setTextFormat(Qt::PlainText); // it may carry the user's name
-    heading->setAlignment(Qt::AlignHCenter);
+    heading->setAlignment(alignment);
     heading->setWordWrap(true);
     heading->setAccessibleName(title);
     column->addWidget(heading);
     column->addSpacing(6);
     auto* about = makeLabel(description, TextStyle::body(), /*muted=*/true);
     about->setTextFormat(Qt::PlainText);
-    about->setAlignment(Qt::AlignHCenter);
+    about->setAlignment(alignment);
     about->setWordWrap(true);
     column->addWidget(about);
 }
@@ -325,10 +326,23 @@ public:
     ExtrasCard(OnboardingCubit& cubit, const OnboardingInput& input, RunOnboarding run)
         : cubit_(cubit) {
         auto* column = cardColumn(this, 520);
-        character_ = addCharacter(column, SpriteAnimation::typing, 88);
-        addTitle(column, QStringLiteral("Water and smart pause"),
-                 QStringLiteral("Both are optional. Change them anytime in Settings."));
-        column->addSpacing(6);
+        // Six rows under the title: the companion sits beside the title, not above it, so
+        // the whole card still shows in the window without scrolling.
+        auto* header = new QHBoxLayout;
+        header->setContentsMargins(0, 0, 0, 0);
+        header->setSpacing(16);
+        character_ = new PixelCharacter(SpriteAnimation::typing, 72);
+        character_->setFixedSize(72, 72);
+        header->addWidget(character_, 0, Qt::AlignVCenter);
+        auto* titles = new QVBoxLayout;
+        titles->setContentsMargins(0, 0, 0, 0);
+        titles->setSpacing(0);
+        addTitle(titles, QStringLiteral("Water and smart pause"),
+                 QStringLiteral("Both are optional. Change them anytime in Settings."),
+                 Qt::AlignLeft);
+        header->addLayout(titles, 1);
+        column->addLayout(header);
+        column->addSpacing(10);
         water_ =
             toggleRow(QStringLiteral("Water reminders"),
                       QStringLiteral("I'll ask now and then how much you've had and keep a tally."),
@@ -353,6 +367,11 @@ public:
         goal_->setAccessibleName(QStringLiteral("Daily goal"));
         choices->addWidget(centred(goal_));
         column->addWidget(waterChoices_);
+        eyeRest_ = toggleRow(QStringLiteral("Eye rests"),
+                             QStringLiteral("Between breaks, a few seconds to look into the distance."),
+                             input.eyeRestEnabled,
+                             [this](bool on) { cubit_.eyeRestEnabledChanged(on); });
+        column->addWidget(eyeRest_);
         away_ =
             toggleRow(QStringLiteral("Pause when I'm away"),
                       QStringLiteral("Stop the timer when there is no keyboard or mouse."),
@@ -372,14 +391,16 @@ public:
         show(input);
     }
     void show(const OnboardingInput& input) override {
-        character_->setAnimation(input.waterEnabled ? SpriteAnimation::water
-                                                    : SpriteAnimation::typing);
+        character_->setAnimation(input.waterEnabled     ? SpriteAnimation::water
+                                 : input.eyeRestEnabled ? SpriteAnimation::lookFar
+                                                        : SpriteAnimation::typing);
         switchOf(water_)->setChecked(input.waterEnabled);
         // The interval and goal chips follow the row while water is on: no line between them.
         water_->setShowDivider(!input.waterEnabled);
         waterChoices_->setVisible(input.waterEnabled);
         interval_->setSelected(input.waterIntervalMinutes);
         goal_->setSelected(input.waterGoalMl);
+        switchOf(eyeRest_)->setChecked(input.eyeRestEnabled);
         switchOf(away_)->setChecked(input.pauseWhenAway);
         switchOf(calls_)->setChecked(input.holdDuringCalls);
         switchOf(headsUp_)->setChecked(input.headsUp);
@@ -393,6 +414,7 @@ private:
     QWidget* waterChoices_;
     IntChoice* interval_;
     IntChoice* goal_;
+    SettingRow* eyeRest_;
     SettingRow* away_;
     SettingRow* calls_;
     SettingRow* headsUp_;

@@ -15,9 +15,10 @@ OnboardingInput initialInput(const Settings& stored) {
     input.workMinutes = stored.workMinutes;
     input.mode = stored.breakMode;
     input.headsUp = stored.headsUpEnabled;
-    // Launch at login and water reminders are offered, never assumed.
+    // Launch at login, water reminders and eye rests are offered, never assumed.
     input.launchAtLogin = false;
     input.waterEnabled = false;
+    input.eyeRestEnabled = false;
     input.waterIntervalMinutes = stored.waterIntervalMinutes;
     input.waterGoalMl = stored.waterGoalMl;
     input.name = stored.userName;
@@ -110,6 +111,10 @@ void OnboardingCubit::pauseWhenAwayChanged(bool value) {
     edit([value](OnboardingInput& n) { n.pauseWhenAway = value; });
 }
 
+void OnboardingCubit::eyeRestEnabledChanged(bool value) {
+    edit([value](OnboardingInput& n) { n.eyeRestEnabled = value; });
+}
+
 void OnboardingCubit::waterEnabledChanged(bool value) {
     edit([value](OnboardingInput& n) { n.waterEnabled = value; });
 }
@@ -160,6 +165,7 @@ QCoro::Task<void> OnboardingCubit::finish() {
         .waterEnabled = answers.waterEnabled,
         .waterIntervalMinutes = answers.waterIntervalMinutes,
         .waterGoalMl = answers.waterGoalMl,
+        .eyeRestEnabled = answers.eyeRestEnabled,
         .userName = answers.trimmedName(),
     });
     std::shared_ptr<bool> alive = alive_;

@@ -40,6 +40,7 @@ public:
     void waterEnabledChanged(bool on);
     void waterIntervalChanged(std::int64_t minutes);
     void waterGoalChanged(std::int64_t ml);
+    void eyeRestEnabledChanged(bool on);
     QCoro::Task<void> launchAtLoginChanged(bool on);
     // Saves the answers and starts the timer; a failing save fails it and the walk stays put.
     QCoro::Task<void> finish();

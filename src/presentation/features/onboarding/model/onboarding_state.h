@@ -20,6 +20,7 @@ struct OnboardingInput {
     bool waterEnabled = false;
     std::int64_t waterIntervalMinutes = 30;
     std::int64_t waterGoalMl = 2000;
+    bool eyeRestEnabled = false;
     QString name; // as typed: at most 30 graphemes, not trimmed
     bool pauseWhenAway = true;
     bool holdDuringCalls = true;
