@@ -7,6 +7,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -75,7 +76,8 @@ void WeekChart::setData(const QString& title, const QStringList& labels,
     format_ = std::move(format);
     QStringList spoken;
     for (qsizetype i = 0; i < labels.size() && i < qsizetype(values.size()); ++i)
-        spoken << labels[i] + QLatin1Char(' ') + format_(values[std::size_t(i)]);
+        //: read by a screen reader for one bar: %1 is the day or month, %2 its value
+        spoken << QCoreApplication::translate("Stats", "%1 %2").arg(labels[i], format_(values[std::size_t(i)]));
     setAccessibleName(title);
     setAccessibleDescription(spoken.join(QStringLiteral(", ")));
     update();
@@ -125,14 +127,17 @@ void WeekChart::paintEvent(QPaintEvent*) {
 }
 
 WaterChart::WaterChart(QWidget* parent)
-    : WeekChart(QStringLiteral("Water this week"),
-                new SegmentedButtons({QStringLiteral("Week"), QStringLiteral("Year")}, 0,
+    : WeekChart(QCoreApplication::translate("Stats", "Water this week"),
+                new SegmentedButtons({//: the water chart's range: the last seven days
+                                      QCoreApplication::translate("Stats", "Week"),
+                                      //: the water chart's range: this year, month by month
+                                      QCoreApplication::translate("Stats", "Year")}, 0,
                                      [this](int index) {
                                          setRange(index == 0 ? WaterRange::week : WaterRange::year);
                                      }),
                 parent)
     , selector_(static_cast<SegmentedButtons*>(control())) {
-    selector_->setAccessibleName(QStringLiteral("Water chart range"));
+    selector_->setAccessibleName(QCoreApplication::translate("Stats", "Water chart range"));
 }
 
 void WaterChart::setWater(const WaterStats& water) {
@@ -157,12 +162,12 @@ void WaterChart::draw() {
             dates.push_back(d.date);
             values.push_back(d.ml);
         }
-        setData(QStringLiteral("Water this week"), weekLabels(dates), values, water_->goalMl,
+        setData(QCoreApplication::translate("Stats", "Water this week"), weekLabels(dates), values, water_->goalMl,
                 litres);
     } else {
         for (const WaterMonth& m : water_->months)
             values.push_back(m.averageMl);
-        setData(QStringLiteral("Water this year"), monthLabels(), values, water_->goalMl, litres);
+        setData(QCoreApplication::translate("Stats", "Water this year"), monthLabels(), values, water_->goalMl, litres);
     }
 }
 
@@ -176,7 +181,7 @@ void MonthGrid::setDays(const std::vector<MonthDay>& days) {
     int met = 0;
     for (const auto& d : days)
         met += d.status == MonthDayStatus::goalMet ? 1 : 0;
-    setAccessibleName(QStringLiteral("Days that met the goal: %1").arg(met));
+    setAccessibleName(QCoreApplication::translate("Stats", "Days that met the goal: %1").arg(met));
     updateGeometry();
     update();
 }
@@ -246,8 +251,9 @@ void WaterRing::setAmounts(std::int64_t todayMl, std::int64_t goalMl) {
         progress_ = 0;
         percent_.clear();
     }
-    setAccessibleName(percent_.isEmpty() ? QStringLiteral("No water goal")
-                                         : QStringLiteral("Water goal ") + percent_);
+    setAccessibleName(percent_.isEmpty() ? QCoreApplication::translate("Stats", "No water goal")
+                                         //: read by a screen reader: %1 is the share of the goal, e.g. "40%"
+                                         : QCoreApplication::translate("Stats", "Water goal %1").arg(percent_));
     update();
 }
 

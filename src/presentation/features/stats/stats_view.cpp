@@ -15,6 +15,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,16 +85,16 @@ QString twoDigits(int n) {
 ExportDialogs ExportDialogs::standard() {
     return {[](QWidget* parent) {
                 return QFileDialog::getExistingDirectory(
-                    parent, QStringLiteral("Export history to"),
+                    parent, QCoreApplication::translate("Stats", "Export history to"),
                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
             },
             [](QWidget* parent, const QStringList& existing) {
                 return QMessageBox::question(
-                           parent, QStringLiteral("Replace files?"),
-                           QStringLiteral("This folder already has %1. Replace %2?")
-                               .arg(existing.join(QStringLiteral(", ")),
-                                    existing.size() == 1 ? QStringLiteral("it")
-                                                         : QStringLiteral("them")),
+                           parent, QCoreApplication::translate("Stats", "Replace files?"),
+                           //: %1 lists the file names. English: "This folder already has %1. Replace it?" / "... Replace them?"
+                           QCoreApplication::translate("Stats", "This folder already has %1. Replace them?",
+                                                       nullptr, int(existing.size()))
+                               .arg(existing.join(QStringLiteral(", "))),
                            QMessageBox::Yes | QMessageBox::Cancel,
                            QMessageBox::Cancel) == QMessageBox::Yes;
             }};
@@ -109,8 +110,8 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
     , exporter_(std::move(exporter))
     , dialogs_(std::move(dialogs)) {
     setAutoFillBackground(true);
-    export_ = textButton(QStringLiteral("Export CSV"));
-    export_->setToolTip(QStringLiteral("Save your history as CSV files"));
+    export_ = textButton(QCoreApplication::translate("Stats", "Export CSV"));
+    export_->setToolTip(QCoreApplication::translate("Stats", "Save your history as CSV files"));
     connect(export_, &QPushButton::clicked, this, [this] { exportHistory(); });
 
     auto* body = new QWidget;
@@ -122,15 +123,17 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
     auto* cards = new QHBoxLayout;
     cards->setSpacing(12);
     for (const char* label :
-         {"Breaks today", "Focus time today", "Current streak", "Skips used today"}) {
+         {QT_TRANSLATE_NOOP("Stats", "Breaks today"), QT_TRANSLATE_NOOP("Stats", "Focus time today"),
+          QT_TRANSLATE_NOOP("Stats", "Current streak"), QT_TRANSLATE_NOOP("Stats", "Skips used today")}) {
         auto* card = new Panel;
         auto* inner = new QVBoxLayout(card);
         inner->setContentsMargins(14, 12, 14, 12);
         auto* value = makeLabel(QString(), TextStyle::bigNumber());
         value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         inner->addWidget(new FitBox(value));
-        inner->addWidget(makeLabel(QString::fromLatin1(label), TextStyle::caption(), true));
-        card->setProperty("cardLabel", QString::fromLatin1(label));
+        const QString text = QCoreApplication::translate("Stats", label);
+        inner->addWidget(makeLabel(text, TextStyle::caption(), true));
+        card->setProperty("cardLabel", text);
         cards->addWidget(card, 1);
         cardValues_.push_back(value);
         cards_.push_back(card);
@@ -143,7 +146,7 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
         eyeRestValue_ = makeLabel(QString(), TextStyle::bigNumber());
         eyeRestValue_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         inner->addWidget(new FitBox(eyeRestValue_));
-        inner->addWidget(makeLabel(QStringLiteral("Eye rests today"), TextStyle::caption(), true));
+        inner->addWidget(makeLabel(QCoreApplication::translate("Stats", "Eye rests today"), TextStyle::caption(), true));
         eyeRestSkipped_ = makeLabel(QString(), TextStyle::caption(), true);
         inner->addWidget(eyeRestSkipped_);
         eyeRestCard_->hide();
@@ -154,7 +157,7 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
     // Breaks of the week (11 parts) beside the month grid (8 parts), 330 high.
     auto* charts = new QHBoxLayout;
     charts->setSpacing(12);
-    weekChart_ = new WeekChart(QStringLiteral("Breaks this week"));
+    weekChart_ = new WeekChart(QCoreApplication::translate("Stats", "Breaks this week"));
     auto* month = new Panel;
     auto* monthColumn = new QVBoxLayout(month);
     monthColumn->setContentsMargins(16, 8, 16, 16);
@@ -188,7 +191,7 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
     auto* ringRow = new QHBoxLayout;
     ring_ = new WaterRing;
     auto* figures = new QVBoxLayout;
-    figures->addWidget(makeLabel(QStringLiteral("Water today"), TextStyle::label()));
+    figures->addWidget(makeLabel(QCoreApplication::translate("Stats", "Water today"), TextStyle::label()));
     waterAmount_ = makeLabel(QString(), TextStyle::body());
     waterStreak_ = makeLabel(QString(), TextStyle::caption(), true);
     figures->addWidget(waterAmount_);
@@ -203,8 +206,8 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
     todayColumn->addWidget(waterCounts_);
     auto* lastRow = new QHBoxLayout;
     lastDrink_ = makeLabel(QString(), TextStyle::caption());
-    undo_ = textButton(QStringLiteral("Undo"));
-    undo_->setAccessibleDescription(QStringLiteral("Remove today's last drink"));
+    undo_ = textButton(QCoreApplication::translate("Stats", "Undo"));
+    undo_->setAccessibleDescription(QCoreApplication::translate("Stats", "Remove today's last drink"));
     connect(undo_, &QPushButton::clicked, this, [this] { undoLastWater(); });
     lastRow->addWidget(lastDrink_, 1);
     lastRow->addWidget(undo_);
@@ -231,7 +234,7 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
     scroll->viewport()->setAutoFillBackground(false);
     body->setAutoFillBackground(false);
 
-    auto* frame = new WindowFrame(windowManager, QStringLiteral("Stats"), scroll, std::move(onBack),
+    auto* frame = new WindowFrame(windowManager, QCoreApplication::translate("Stats", "Stats"), scroll, std::move(onBack),
                                   {export_});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -281,17 +284,21 @@ void StatsView::render(const StatsLoaded& state) {
     for (std::size_t i = 0; i < cardValues_.size(); ++i) {
         cardValues_[i]->setText(values[qsizetype(i)]);
         // Read as one: "Breaks today: 3".
-        cards_[i]->setAccessibleName(cards_[i]->property("cardLabel").toString() +
-                                     QStringLiteral(": ") + values[qsizetype(i)]);
+        //: read by a screen reader: %1 is a card's label, %2 its value
+        cards_[i]->setAccessibleName(QCoreApplication::translate("Stats", "%1: %2")
+                                         .arg(cards_[i]->property("cardLabel").toString(),
+                                              values[qsizetype(i)]));
     }
     eyeRestCard_->setVisible(state.eyeRests.has_value());
     if (state.eyeRests) {
         const QString taken = QString::number(state.eyeRests->taken);
-        const QString skipped = QStringLiteral("%1 skipped").arg(state.eyeRests->skipped);
+        //: eye rests skipped today, e.g. "2 skipped"
+        const QString skipped = QCoreApplication::translate("Stats", "%1 skipped").arg(state.eyeRests->skipped);
         eyeRestValue_->setText(taken);
         eyeRestSkipped_->setText(skipped);
-        eyeRestCard_->setAccessibleName(QStringLiteral("Eye rests today: ") + taken +
-                                        QStringLiteral(", ") + skipped);
+        //: read by a screen reader: %1 is how many eye rests were taken, %2 the "%1 skipped" text
+        eyeRestCard_->setAccessibleName(
+            QCoreApplication::translate("Stats", "Eye rests today: %1, %2").arg(taken, skipped));
     }
 
     std::vector<QDate> dates;
@@ -300,12 +307,13 @@ void StatsView::render(const StatsLoaded& state) {
         dates.push_back(d.date);
         breaks.push_back(d.breaks);
     }
-    weekChart_->setData(QStringLiteral("Breaks this week"), weekLabels(dates), breaks,
+    weekChart_->setData(QCoreApplication::translate("Stats", "Breaks this week"), weekLabels(dates), breaks,
                         state.dailyGoal, [](std::int64_t v) { return QString::number(v); });
-    monthTitle_->setText(state.monthName + QStringLiteral(" streak"));
+    //: %1 is this month's name, e.g. "March streak"
+    monthTitle_->setText(QCoreApplication::translate("Stats", "%1 streak").arg(state.monthName));
     monthGrid_->setDays(state.month);
     monthNote_->setText(
-        QStringLiteral("Filled days hit the daily break goal (%1).").arg(state.dailyGoal));
+        QCoreApplication::translate("Stats", "Filled days hit the daily break goal (%1).").arg(state.dailyGoal));
 
     waterSection_->setVisible(bool(state.water));
     if (state.water)
@@ -317,20 +325,24 @@ void StatsView::render(const StatsLoaded& state) {
 
 void StatsView::renderWater(const WaterStats& water) {
     ring_->setAmounts(water.todayMl, water.goalMl);
-    waterAmount_->setText(water.goalMl > 0 ? groupMl(water.todayMl) + QStringLiteral(" of ") +
-                                                 formatMl(water.goalMl)
+    //: water drunk today against the goal, e.g. "1,250 of 2,000 ml"
+    waterAmount_->setText(water.goalMl > 0 ? QCoreApplication::translate("Stats", "%1 of %2")
+                                                 .arg(groupMl(water.todayMl), formatMl(water.goalMl))
                                            : formatMl(water.todayMl));
-    waterStreak_->setText(QStringLiteral("Hydration streak: ") + streakLabel(water.streak));
-    waterCounts_->setText(
-        QStringLiteral("%1 answered · %2 skipped").arg(water.drinksToday).arg(water.skippedToday));
+    //: %1 is the streak's length, e.g. "3 days"
+    waterStreak_->setText(QCoreApplication::translate("Stats", "Hydration streak: %1").arg(streakLabel(water.streak)));
+    //: water cards today: %1 answered with a drink, %2 skipped
+    waterCounts_->setText(QCoreApplication::translate("Stats", "%1 answered · %2 skipped")
+                              .arg(QString::number(water.drinksToday), QString::number(water.skippedToday)));
     if (water.lastDrink) {
         const LocalDateTime t = water.lastDrink->time;
-        lastDrink_->setText(QStringLiteral("Last: ") + formatMl(water.lastDrink->ml) +
-                            QStringLiteral(" at ") + twoDigits(t.hour()) + QLatin1Char(':') +
-                            twoDigits(t.minute()));
+        //: the last drink today: %1 is the amount (e.g. "250 ml"), %2 the time (e.g. "14:05")
+        lastDrink_->setText(QCoreApplication::translate("Stats", "Last: %1 at %2")
+                                .arg(formatMl(water.lastDrink->ml),
+                                     twoDigits(t.hour()) + QLatin1Char(':') + twoDigits(t.minute())));
         applyTextStyle(lastDrink_, TextStyle::caption());
     } else {
-        lastDrink_->setText(QStringLiteral("Nothing logged yet today"));
+        lastDrink_->setText(QCoreApplication::translate("Stats", "Nothing logged yet today"));
         applyTextStyle(lastDrink_, TextStyle::caption(), true);
     }
     undo_->setVisible(bool(water.lastDrink));
@@ -349,7 +361,7 @@ void StatsView::undoLastWater() {
         } catch (const std::exception& error) {
             logLine("StatsView", QStringLiteral("undo failed: ") + QString::fromUtf8(error.what()));
             if (view)
-                view->showMessage(QStringLiteral("Could not undo the drink"));
+                view->showMessage(QCoreApplication::translate("Stats", "Could not undo the drink"));
         }
     };
     run(cubit_.get(), QPointer<StatsView>(this));
@@ -364,10 +376,11 @@ void StatsView::exportHistory() {
         return;
     try {
         exporter_->writeTo(folder);
-        showMessage(QStringLiteral("History exported"));
+        showMessage(QCoreApplication::translate("Stats", "History exported"));
     } catch (const std::exception& error) {
         logLine("StatsView", QStringLiteral("export failed: ") + QString::fromUtf8(error.what()));
-        showMessage(QStringLiteral("Could not export: ") + QString::fromUtf8(error.what()));
+        //: %1 is the reason
+        showMessage(QCoreApplication::translate("Stats", "Could not export: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 

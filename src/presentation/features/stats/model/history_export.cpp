@@ -6,6 +6,7 @@
 #include "data/models/water_entry/water_entry.h"
 #include "data/sources/local/stats_database.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -88,12 +89,16 @@ void HistoryExport::writeTo(const QString& directory) const {
     const QDir dir(directory);
     if (!dir.exists())
         throw std::runtime_error(
-            QStringLiteral("The folder %1 does not exist.").arg(directory).toStdString());
+            //: shown after "Could not export:"; %1 is a folder's path
+            QCoreApplication::translate("Stats", "The folder %1 does not exist.")
+                .arg(directory)
+                .toStdString());
     for (const File& file : files()) {
         QSaveFile out(dir.filePath(file.name));
         if (!out.open(QIODevice::WriteOnly) || out.write(file.content) != file.content.size() ||
             !out.commit())
-            throw std::runtime_error(QStringLiteral("Could not write %1: %2")
+            //: shown after "Could not export:"; %1 is a file's name, %2 the reason
+            throw std::runtime_error(QCoreApplication::translate("Stats", "Could not write %1: %2")
                                          .arg(file.name, out.errorString())
                                          .toStdString());
     }

@@ -4,6 +4,7 @@
 #include "data/repositories/stats_repository.h"
 #include "data/repositories/water_repository.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace kibu {
@@ -65,10 +66,15 @@ std::optional<WaterStats> waterStats(const Settings& settings, const WaterReposi
 } // namespace
 
 QString monthName(int month) {
-    static const std::array<const char*, 12> names{"January",   "February", "March",    "April",
-                                                   "May",       "June",     "July",     "August",
-                                                   "September", "October",  "November", "December"};
-    return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QString();
+    static const std::array<const char*, 12> names{
+        QT_TRANSLATE_NOOP("Stats", "January"),   QT_TRANSLATE_NOOP("Stats", "February"),
+        QT_TRANSLATE_NOOP("Stats", "March"),     QT_TRANSLATE_NOOP("Stats", "April"),
+        QT_TRANSLATE_NOOP("Stats", "May"),       QT_TRANSLATE_NOOP("Stats", "June"),
+        QT_TRANSLATE_NOOP("Stats", "July"),      QT_TRANSLATE_NOOP("Stats", "August"),
+        QT_TRANSLATE_NOOP("Stats", "September"), QT_TRANSLATE_NOOP("Stats", "October"),
+        QT_TRANSLATE_NOOP("Stats", "November"),  QT_TRANSLATE_NOOP("Stats", "December")};
+    return month >= 1 && month <= 12 ? QCoreApplication::translate("Stats", names[month - 1])
+                                     : QString();
 }
 
 StatsLoaded computeStatsSnapshot(const Settings& settings, const StatsRepository& stats,
