@@ -9,6 +9,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,7 +63,7 @@ QFrame* divider() {
 } // namespace
 
 QString AboutView::footer() {
-    return QStringLiteral("Made with care for people who sit a lot.");
+    return QCoreApplication::translate("About", "Made with care for people who sit a lot.");
 }
 
 QString AboutView::mutedLine(const AboutState& state) {
@@ -84,7 +85,8 @@ AboutView::AboutView(std::unique_ptr<AboutCubit> cubit, WindowManager& windowMan
     auto* tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
     auto* character = new PixelCharacter(SpriteAnimation::wave, 128);
-    character->setAccessibleName(QStringLiteral("Kibu waving"));
+    //: read by a screen reader: the mascot, Kibu, waving
+    character->setAccessibleName(QCoreApplication::translate("About", "Kibu waving"));
     tileLayout->addWidget(character, 0, Qt::AlignCenter);
     row->addWidget(tile, 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
@@ -116,9 +118,9 @@ AboutView::AboutView(std::unique_ptr<AboutCubit> cubit, WindowManager& windowMan
     auto* buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(16, 14, 16, 14);
     buttons->setSpacing(12);
-    visit_ = new QPushButton(QStringLiteral("Visit website"));
-    share_ = new QPushButton(QStringLiteral("Share Kibu"));
-    acknowledgements_ = new QPushButton(QStringLiteral("Acknowledgements"));
+    visit_ = new QPushButton(QCoreApplication::translate("About", "Visit website"));
+    share_ = new QPushButton(QCoreApplication::translate("About", "Share Kibu"));
+    acknowledgements_ = new QPushButton(QCoreApplication::translate("About", "Acknowledgements"));
     buttons->addStretch(1);
     for (auto* b : {visit_, share_, acknowledgements_})
         buttons->addWidget(b);
@@ -137,7 +139,7 @@ AboutView::AboutView(std::unique_ptr<AboutCubit> cubit, WindowManager& windowMan
     column->addWidget(divider());
     column->addWidget(bar);
 
-    auto* frame = new WindowFrame(windowManager, QStringLiteral("About"), body, actions_.back);
+    auto* frame = new WindowFrame(windowManager, QCoreApplication::translate("About", "About"), body, actions_.back);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -164,7 +166,7 @@ void AboutView::visit() {
             logLine("AboutView",
                     QStringLiteral("could not open the site: ") + QString::fromUtf8(error.what()));
             if (view)
-                TransientMessage::post(view, QStringLiteral("Could not open the website"));
+                TransientMessage::post(view, QCoreApplication::translate("About", "Could not open the website"));
         }
     };
     run(actions_, QPointer<AboutView>(this));
@@ -180,8 +182,8 @@ void AboutView::share() {
                     QStringLiteral("could not copy the link: ") + QString::fromUtf8(error.what()));
         }
         if (view)
-            TransientMessage::post(view, copied ? QStringLiteral("Link copied")
-                                                : QStringLiteral("Could not copy the link"));
+            TransientMessage::post(view, copied ? QCoreApplication::translate("About", "Link copied")
+                                                : QCoreApplication::translate("About", "Could not copy the link"));
     };
     run(actions_, QPointer<AboutView>(this));
 }

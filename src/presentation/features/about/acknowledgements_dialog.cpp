@@ -3,6 +3,7 @@
 #include "presentation/features/about/model/licence_notice.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -14,16 +15,17 @@
 namespace kibu {
 
 const std::vector<AcknowledgementsDialog::Component>& AcknowledgementsDialog::components() {
+    // Built on first use, after the translator is installed; the names are the projects' own.
     static const std::vector<Component> list{
-        {QStringLiteral("Qt 6"), QStringLiteral("The toolkit of Kibu's windows, tray and files"),
+        {QStringLiteral("Qt 6"), QCoreApplication::translate("About", "The toolkit of Kibu's windows, tray and files"),
          QStringLiteral(":/licences/Qt.txt")},
-        {QStringLiteral("QCoro"), QStringLiteral("Coroutines for Qt"),
+        {QStringLiteral("QCoro"), QCoreApplication::translate("About", "Coroutines for Qt"),
          QStringLiteral(":/licences/QCoro.txt")},
-        {QStringLiteral("nlohmann/json"), QStringLiteral("JSON for Modern C++"),
+        {QStringLiteral("nlohmann/json"), QCoreApplication::translate("About", "JSON for Modern C++"),
          QStringLiteral(":/licences/nlohmann-json.txt")},
-        {QStringLiteral("zlib"), QStringLiteral("The checksum of the stats files"),
+        {QStringLiteral("zlib"), QCoreApplication::translate("About", "The checksum of the stats files"),
          QStringLiteral(":/licences/zlib.txt")},
-        {QStringLiteral("DM Sans"), QStringLiteral("The typeface, under the SIL Open Font License"),
+        {QStringLiteral("DM Sans"), QCoreApplication::translate("About", "The typeface, under the SIL Open Font License"),
          QStringLiteral(":/fonts/DMSans-OFL.txt")},
     };
     return list;
@@ -41,23 +43,24 @@ AcknowledgementsDialog::AcknowledgementsDialog(const QString& versionText, QWidg
     : QDialog(parent)
     , list_(new QListWidget)
     , text_(new QPlainTextEdit) {
-    setWindowTitle(QStringLiteral("Acknowledgements"));
+    setWindowTitle(QCoreApplication::translate("About", "Acknowledgements"));
     resize(720, 480);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(makeLabel(QStringLiteral("Kibu is built with these libraries and fonts."),
+    column->addWidget(makeLabel(QCoreApplication::translate("About", "Kibu is built with these libraries and fonts."),
                                 TextStyle::label()));
     if (!versionText.isEmpty())
         column->addWidget(
-            makeLabel(QStringLiteral("Kibu ") + versionText, TextStyle::caption(), true));
+            //: %1 is the version text, e.g. "Version 1.4.2 (17)"
+            makeLabel(QCoreApplication::translate("About", "Kibu %1").arg(versionText), TextStyle::caption(), true));
     auto* row = new QHBoxLayout;
-    list_->setAccessibleName(QStringLiteral("Components"));
+    list_->setAccessibleName(QCoreApplication::translate("About", "Components"));
     list_->setMaximumWidth(200);
     for (const Component& c : components()) {
         auto* item = new QListWidgetItem(c.name, list_);
         item->setToolTip(c.summary);
     }
     text_->setReadOnly(true);
-    text_->setAccessibleName(QStringLiteral("Licence"));
+    text_->setAccessibleName(QCoreApplication::translate("About", "Licence"));
     // Reflowed paragraphs, wrapped at the width of the box.
     text_->setFont(TextStyle::body().font());
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -1,5 +1,6 @@
 #include "presentation/features/about/model/licence_notice.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace kibu {
@@ -213,7 +214,8 @@ QString noticeText(const LicenceNotice& notice) {
     if (!notice.copyrights.isEmpty())
         blocks << notice.copyrights.join(QLatin1Char('\n'));
     if (!notice.licence.isEmpty())
-        blocks << QStringLiteral("Licence: ") + notice.licence;
+        //: %1 names the licence(s), e.g. "LGPL-3; GPL-2+"
+        blocks << QCoreApplication::translate("About", "Licence: %1").arg(notice.licence);
     for (const QString& t : notice.texts)
         blocks << t;
     return blocks.join(QStringLiteral("\n\n"));
