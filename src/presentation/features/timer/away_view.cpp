@@ -6,6 +6,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -81,25 +82,25 @@ AwayView::AwayView(const TimerState& state, std::function<void()> backEarly, Tim
     column->addSpacing(16);
 
     auto* enjoy =
-        makeLabel(QStringLiteral("Enjoy your break!"), TextStyle::cardTitle(), false, this);
+        makeLabel(QCoreApplication::translate("Timer", "Enjoy your break!"), TextStyle::cardTitle(), false, this);
     enjoy->setAlignment(Qt::AlignCenter);
     column->addWidget(enjoy);
     column->addSpacing(4);
 
     clock_ = makeLabel(QString(), TextStyle{40, QFont::Bold}, false, this);
     clock_->setAlignment(Qt::AlignCenter);
-    clock_->setAccessibleDescription(QStringLiteral("Time left"));
+    clock_->setAccessibleDescription(QCoreApplication::translate("Timer", "Time left"));
     column->addWidget(clock_);
     column->addSpacing(4);
 
-    auto* restart = makeLabel(QStringLiteral("Your timer restarts when you're back."),
+    auto* restart = makeLabel(QCoreApplication::translate("Timer", "Your timer restarts when you're back."),
                               TextStyle::body(), /*muted=*/true, this);
     restart->setAlignment(Qt::AlignCenter);
     restart->setWordWrap(true);
     column->addWidget(restart);
     column->addSpacing(20);
 
-    back_ = new QPushButton(QStringLiteral("I'm back early"), this);
+    back_ = new QPushButton(QCoreApplication::translate("Timer", "I'm back early"), this);
     back_->setProperty("variant", QStringLiteral("filled"));
     back_->setMinimumHeight(40);
     back_->setCursor(Qt::PointingHandCursor);

@@ -9,6 +9,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,11 +27,12 @@ constexpr auto kCheckInterval = std::chrono::seconds(10);
 QString modeText(BreakMode mode) {
     switch (mode) {
     case BreakMode::easy:
-        return QStringLiteral("Easy mode");
+        //: the current break mode (how strict breaks are)
+        return QCoreApplication::translate("Timer", "Easy mode");
     case BreakMode::medium:
-        return QStringLiteral("Medium mode");
+        return QCoreApplication::translate("Timer", "Medium mode");
     case BreakMode::hard:
-        return QStringLiteral("Hard mode");
+        return QCoreApplication::translate("Timer", "Hard mode");
     }
     return {};
 }
@@ -108,7 +110,8 @@ StripItem::StripItem(const QString& label, bool flame, QWidget* parent)
 void StripItem::setValue(const QString& value) {
     value_->setText(value);
     // One name for the cell, "Breaks today: 2", so a screen reader reads value and label together.
-    value_->setAccessibleName(label_->text() + QStringLiteral(": ") + value);
+    //: read by a screen reader: %1 is a label such as "Breaks today", %2 its value
+    value_->setAccessibleName(QCoreApplication::translate("Timer", "%1: %2").arg(label_->text(), value));
 }
 
 QString StripItem::value() const {
@@ -136,7 +139,7 @@ TimerBody::TimerBody(const TimerState& state, const TimerSummary& summary, Timer
 
     clock_ = makeLabel(QString(), TextStyle{36, QFont::Bold}, false, this);
     clock_->setAlignment(Qt::AlignCenter);
-    clock_->setAccessibleDescription(QStringLiteral("Time left"));
+    clock_->setAccessibleDescription(QCoreApplication::translate("Timer", "Time left"));
     column->addWidget(clock_);
     caption_ = makeLabel(QString(), TextStyle::caption(), /*muted=*/true, this);
     caption_->setAlignment(Qt::AlignCenter);
@@ -147,15 +150,15 @@ TimerBody::TimerBody(const TimerState& state, const TimerSummary& summary, Timer
     column->addWidget(mode_, 0, Qt::AlignHCenter);
     column->addSpacing(16);
 
-    main_ = makeButton(QStringLiteral("Start"), /*filled=*/true, this);
+    main_ = makeButton(QCoreApplication::translate("Timer", "Start"), /*filled=*/true, this);
     connect(main_, &QPushButton::clicked, this, [this] { onMain(); });
     column->addWidget(main_);
     column->addSpacing(8);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    breakNow_ = makeButton(QStringLiteral("Take a break now"), false, this);
-    stepAway_ = makeButton(QStringLiteral("Step away"), false, this);
+    breakNow_ = makeButton(QCoreApplication::translate("Timer", "Take a break now"), false, this);
+    stepAway_ = makeButton(QCoreApplication::translate("Timer", "Step away"), false, this);
     connect(breakNow_, &QPushButton::clicked, this, [this] { actions_.takeBreakNow(); });
     connect(stepAway_, &QPushButton::clicked, this, [this] { actions_.stepAway(); });
     row->addWidget(breakNow_, 1);
@@ -165,10 +168,13 @@ TimerBody::TimerBody(const TimerState& state, const TimerSummary& summary, Timer
 
     auto* strip = new QHBoxLayout;
     strip->setSpacing(4);
-    breaks_ = new StripItem(QStringLiteral("Breaks today"), false, this);
-    focus_ = new StripItem(QStringLiteral("Focus"), false, this);
-    streak_ = new StripItem(QStringLiteral("Day streak"), true, this);
-    water_ = new StripItem(QStringLiteral("Water"), false, this);
+    breaks_ = new StripItem(QCoreApplication::translate("Timer", "Breaks today"), false, this);
+    //: a label under today's focus time, e.g. "5h 20m"
+    focus_ = new StripItem(QCoreApplication::translate("Timer", "Focus"), false, this);
+    //: a label under a number of days in a row
+    streak_ = new StripItem(QCoreApplication::translate("Timer", "Day streak"), true, this);
+    //: a label under the water drunk today, e.g. "1.5 L"
+    water_ = new StripItem(QCoreApplication::translate("Timer", "Water"), false, this);
     for (StripItem* item : {breaks_, focus_, streak_, water_})
         strip->addWidget(item, 1);
     column->addLayout(strip);
@@ -227,16 +233,18 @@ void TimerBody::render() {
     if (clock && clock_->text() != *clock)
         clock_->setText(*clock);
 
-    const QString caption = idle && name_ ? QStringLiteral("Ready when you are, ") + *name_
+    //: %1 is the user's name
+    const QString caption = idle && name_ ? QCoreApplication::translate("Timer", "Ready when you are, %1").arg(*name_)
                                           : view.clockCaption().value_or(QString());
     if (caption_->text() != caption)
         caption_->setText(caption);
 
     mode_->setText(modeText(summary_.breakMode));
 
-    main_->setText(idle     ? QStringLiteral("Start")
-                   : paused ? QStringLiteral("Resume")
-                            : QStringLiteral("Pause"));
+    //: the timer's main button
+    main_->setText(idle     ? QCoreApplication::translate("Timer", "Start")
+                   : paused ? QCoreApplication::translate("Timer", "Resume")
+                            : QCoreApplication::translate("Timer", "Pause"));
     main_->setEnabled(idle || paused || view.canPause());
     breakNow_->setEnabled(std::holds_alternative<TimerWorking>(state_) ||
                           std::holds_alternative<TimerWarning>(state_) || paused ||

@@ -18,6 +18,7 @@
 #include "services/greeter.h"
 #include "services/tray_service.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QToolTip>
@@ -38,7 +39,7 @@ QCoro::Task<void> shareAndConfirm(ExternalLinks& links, QPointer<QWidget> page) 
         logLine("TimerPage", QStringLiteral("share failed: ") + QString::fromUtf8(error.what()));
     }
     if (copied && page)
-        TransientMessage::post(page.data(), QStringLiteral("Link copied"));
+        TransientMessage::post(page.data(), QCoreApplication::translate("Timer", "Link copied"));
 }
 
 } // namespace
@@ -73,22 +74,23 @@ TimerPage::TimerPage(ServiceLocator& locator, QWidget* parent)
     stack_->addWidget(bodyHolder);
     stack_->addWidget(away_);
 
-    stats_ = new IconButton(IconButton::Icon::stats, QStringLiteral("Stats"));
-    settings_ = new IconButton(IconButton::Icon::settings, QStringLiteral("Settings"));
-    more_ = new IconButton(IconButton::Icon::more, QStringLiteral("More"));
+    stats_ = new IconButton(IconButton::Icon::stats, QCoreApplication::translate("Timer", "Stats"));
+    settings_ = new IconButton(IconButton::Icon::settings, QCoreApplication::translate("Timer", "Settings"));
+    //: a button that opens a menu of more actions
+    more_ = new IconButton(IconButton::Icon::more, QCoreApplication::translate("Timer", "More"));
     for (IconButton* button : {stats_, settings_, more_})
         button->setFocusPolicy(Qt::StrongFocus);
     connect(stats_, &IconButton::clicked, this, [this] { go(QStringLiteral("/stats")); });
     connect(settings_, &IconButton::clicked, this, [this] { go(QStringLiteral("/settings")); });
 
     menu_ = new QMenu(this);
-    menu_->setAccessibleName(QStringLiteral("More"));
-    connect(menu_->addAction(QStringLiteral("About Kibu")), &QAction::triggered, this,
+    menu_->setAccessibleName(QCoreApplication::translate("Timer", "More"));
+    connect(menu_->addAction(QCoreApplication::translate("Timer", "About Kibu")), &QAction::triggered, this,
             [this] { choose(MoreAction::about); });
-    connect(menu_->addAction(QStringLiteral("Share")), &QAction::triggered, this,
+    connect(menu_->addAction(QCoreApplication::translate("Timer", "Share")), &QAction::triggered, this,
             [this] { choose(MoreAction::share); });
     menu_->addSeparator();
-    connect(menu_->addAction(QStringLiteral("Quit")), &QAction::triggered, this,
+    connect(menu_->addAction(QCoreApplication::translate("Timer", "Quit")), &QAction::triggered, this,
             [this] { choose(MoreAction::quit); });
     connect(more_, &IconButton::clicked, this, [this] {
         QToolTip::hideText();

@@ -2,6 +2,7 @@
 
 #include "core/utils/time_format.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 
@@ -60,20 +61,21 @@ std::optional<QString> TimerStateView::clockText() const {
 std::optional<QString> TimerStateView::clockCaption() const {
     return std::visit(
         Overloaded{
-            [](const TimerIdle&) { return QStringLiteral("not started"); },
-            [](const TimerWorking&) { return QStringLiteral("until your next break"); },
+            //: the captions under the timer's clock, e.g. "24:59 until your next break"
+            [](const TimerIdle&) { return QCoreApplication::translate("Timer", "not started"); },
+            [](const TimerWorking&) { return QCoreApplication::translate("Timer", "until your next break"); },
             [](const TimerWarning& s) {
-                return s.isBreakHeld() ? QStringLiteral("break on hold")
-                                       : QStringLiteral("until your next break");
+                return s.isBreakHeld() ? QCoreApplication::translate("Timer", "break on hold")
+                                       : QCoreApplication::translate("Timer", "until your next break");
             },
-            [](const TimerSnoozed&) { return QStringLiteral("until your snoozed break"); },
-            [](const TimerWelcomeBack&) { return QStringLiteral("welcome back"); },
-            [](const TimerPaused&) { return QStringLiteral("paused"); },
-            [](const TimerIdlePaused&) { return QStringLiteral("paused, no activity"); },
-            [](const TimerSteppedAway&) { return QStringLiteral("away"); },
-            [](const TimerBreakComplete&) { return QStringLiteral("nice stretch!"); },
-            [](const TimerOnBreak&) { return QStringLiteral("stretch break"); },
-            [](const TimerCatchUp&) { return QStringLiteral("break waiting"); },
+            [](const TimerSnoozed&) { return QCoreApplication::translate("Timer", "until your snoozed break"); },
+            [](const TimerWelcomeBack&) { return QCoreApplication::translate("Timer", "welcome back"); },
+            [](const TimerPaused&) { return QCoreApplication::translate("Timer", "paused"); },
+            [](const TimerIdlePaused&) { return QCoreApplication::translate("Timer", "paused, no activity"); },
+            [](const TimerSteppedAway&) { return QCoreApplication::translate("Timer", "away"); },
+            [](const TimerBreakComplete&) { return QCoreApplication::translate("Timer", "nice stretch!"); },
+            [](const TimerOnBreak&) { return QCoreApplication::translate("Timer", "stretch break"); },
+            [](const TimerCatchUp&) { return QCoreApplication::translate("Timer", "break waiting"); },
         },
         state_);
 }
