@@ -13,6 +13,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -58,7 +59,8 @@ void StepAwayTile::setLines(const QString& large, const QString& small) {
         return;
     large_ = large;
     small_ = small;
-    setAccessibleName(large + QStringLiteral(", ") + small);
+    //: read by a screen reader for a tile: %1 is its length (e.g. "15 min"), %2 its name (e.g. "Coffee")
+    setAccessibleName(QCoreApplication::translate("StepAway", "%1, %2").arg(large, small));
     update();
 }
 
@@ -146,8 +148,8 @@ StepAwayPage::StepAwayPage(ServiceLocator& locator, QWidget* parent)
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(12);
 
-    auto* intro = makeLabel(QStringLiteral("Lunch, errands or a walk? We'll pause your timer and "
-                                           "start fresh when you're back."),
+    auto* intro = makeLabel(QCoreApplication::translate("StepAway", "Lunch, errands or a walk? We'll pause your timer and "
+                                                                         "start fresh when you're back."),
                             TextStyle::body(), /*muted=*/true, content);
     intro->setWordWrap(true);
     column->addWidget(intro);
@@ -165,11 +167,11 @@ StepAwayPage::StepAwayPage(ServiceLocator& locator, QWidget* parent)
     tiles->setLayout(grid);
     grid->setContentsMargins(0, 0, 0, 0);
     setAccessibleRole(tiles, QAccessible::Grouping);
-    tiles->setAccessibleName(QStringLiteral("How long"));
+    tiles->setAccessibleName(QCoreApplication::translate("StepAway", "How long"));
     column->addWidget(tiles);
 
-    custom_ = new NumberField(QStringLiteral("Custom (minutes)"), QString(),
-                              QStringLiteral("1 to 480"), content);
+    custom_ = new NumberField(QCoreApplication::translate("StepAway", "Custom (minutes)"), QString(),
+                              QCoreApplication::translate("StepAway", "1 to 480"), content);
     custom_->setRange(1, 480);
     connect(custom_->edit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { cubit_->customChanged(text); });
@@ -182,14 +184,15 @@ StepAwayPage::StepAwayPage(ServiceLocator& locator, QWidget* parent)
     column->addWidget(notice_);
 
     column->addStretch(1);
-    start_ = new QPushButton(QStringLiteral("Start"), content);
+    //: button: start stepping away (pauses the timer)
+    start_ = new QPushButton(QCoreApplication::translate("StepAway", "Start"), content);
     start_->setProperty("variant", QStringLiteral("filled"));
     start_->setMinimumHeight(40);
     start_->setCursor(Qt::PointingHandCursor);
     connect(start_, &QPushButton::clicked, this, [this] { cubit_->start(); });
     column->addWidget(start_);
 
-    frame_ = new WindowFrame(locator.get<WindowManager>(), QStringLiteral("Step away"), content,
+    frame_ = new WindowFrame(locator.get<WindowManager>(), QCoreApplication::translate("StepAway", "Step away"), content,
                              [this] { locator_.get<AppRouter>().go(QStringLiteral("/")); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -217,9 +220,10 @@ void StepAwayPage::render() {
         if (const auto minutes = stepAwayMinutes(choice))
             t->setLines(minutesLabel(*minutes), stepAwayLabel(choice));
         else
-            t->setLines(QStringLiteral("Custom"), input.customMinutes
+            //: a tile where the user types their own number of minutes
+            t->setLines(QCoreApplication::translate("StepAway", "Custom"), input.customMinutes
                                                       ? minutesLabel(*input.customMinutes)
-                                                      : QStringLiteral("Set minutes"));
+                                                      : QCoreApplication::translate("StepAway", "Set minutes"));
         t->setSelected(choice == input.selected);
     }
 
@@ -232,11 +236,11 @@ void StepAwayPage::render() {
     }
     customShown_ = custom;
     const bool invalid = custom && !input.customMinutes && !custom_->text().trimmed().isEmpty();
-    custom_->setError(invalid ? QStringLiteral("Enter 1 to 480 minutes") : QString());
+    custom_->setError(invalid ? QCoreApplication::translate("StepAway", "Enter 1 to 480 minutes") : QString());
 
     notice_->setText(input.timerStopped
-                         ? QStringLiteral("The timer is stopped, so there is nothing to pause. "
-                                          "Start it first.")
+                         ? QCoreApplication::translate("StepAway", "The timer is stopped, so there is nothing to pause. "
+                                                                   "Start it first.")
                          : QString());
     notice_->setVisible(input.timerStopped);
     start_->setEnabled(input.duration().has_value());

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <QCoreApplication>
+
 namespace kibu {
 
 std::optional<int> stepAwayMinutes(StepAwayChoice choice) {
@@ -21,11 +23,12 @@ std::optional<int> stepAwayMinutes(StepAwayChoice choice) {
 QString stepAwayLabel(StepAwayChoice choice) {
     switch (choice) {
     case StepAwayChoice::coffee:
-        return QStringLiteral("Coffee");
+        //: a reason to step away, shown on a tile under its length
+        return QCoreApplication::translate("StepAway", "Coffee");
     case StepAwayChoice::lunch:
-        return QStringLiteral("Lunch");
+        return QCoreApplication::translate("StepAway", "Lunch");
     case StepAwayChoice::walk:
-        return QStringLiteral("Walk or errands");
+        return QCoreApplication::translate("StepAway", "Walk or errands");
     case StepAwayChoice::custom:
         break;
     }
