@@ -2,6 +2,7 @@
 
 #include "data/sources/local/preferences_provider.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
@@ -30,24 +31,37 @@ Exercise exercise(const char* id, const char* name, const char* instruction, int
 } // namespace
 
 const std::vector<Exercise>& ExerciseRepository::catalogue() {
+    // Names and steps are kept as English source texts: they are translated where shown
+    // (Exercise::displayName), so the catalogue is the same whenever it is first built.
     static const std::vector<Exercise> list{
-        exercise("back_extension", "Standing back extension",
-                 "Hands on your lower back, gently lean back and breathe.", 30, "cheering"),
-        exercise("neck_tilts", "Neck tilts", "Slowly tilt one ear towards each shoulder.", 30,
-                 "cheering"),
-        exercise("shoulder_rolls", "Shoulder rolls", "Roll your shoulders up, back and down.", 30,
-                 "cheering"),
-        exercise("chest_opener", "Chest opener",
-                 "Clasp your hands behind you and lift your chest.", 30, "cheering"),
-        exercise("overhead_side_bend", "Overhead reach",
-                 "Reach up tall, then lean gently to each side.", 30, "cheering"),
-        exercise("forward_fold", "Forward fold", "Soften your knees and let your upper body hang.",
+        exercise("back_extension", QT_TRANSLATE_NOOP("Exercises", "Standing back extension"),
+                 QT_TRANSLATE_NOOP("Exercises",
+                                   "Hands on your lower back, gently lean back and breathe."),
                  30, "cheering"),
-        exercise("marching", "Marching on the spot", "Lift your knees and swing your arms.", 45,
+        exercise("neck_tilts", QT_TRANSLATE_NOOP("Exercises", "Neck tilts"),
+                 QT_TRANSLATE_NOOP("Exercises", "Slowly tilt one ear towards each shoulder."), 30,
                  "cheering"),
-        exercise("eye_break", "Eye break",
-                 "Look at something about 6 metres away and relax your eyes.", 20, "idle"),
-        exercise("deep_breathing", "Deep breathing", "Breathe in for four counts, out for six.", 30,
+        exercise("shoulder_rolls", QT_TRANSLATE_NOOP("Exercises", "Shoulder rolls"),
+                 QT_TRANSLATE_NOOP("Exercises", "Roll your shoulders up, back and down."), 30,
+                 "cheering"),
+        exercise("chest_opener", QT_TRANSLATE_NOOP("Exercises", "Chest opener"),
+                 QT_TRANSLATE_NOOP("Exercises", "Clasp your hands behind you and lift your chest."),
+                 30, "cheering"),
+        exercise("overhead_side_bend", QT_TRANSLATE_NOOP("Exercises", "Overhead reach"),
+                 QT_TRANSLATE_NOOP("Exercises", "Reach up tall, then lean gently to each side."),
+                 30, "cheering"),
+        exercise("forward_fold", QT_TRANSLATE_NOOP("Exercises", "Forward fold"),
+                 QT_TRANSLATE_NOOP("Exercises", "Soften your knees and let your upper body hang."),
+                 30, "cheering"),
+        exercise("marching", QT_TRANSLATE_NOOP("Exercises", "Marching on the spot"),
+                 QT_TRANSLATE_NOOP("Exercises", "Lift your knees and swing your arms."), 45,
+                 "cheering"),
+        exercise("eye_break", QT_TRANSLATE_NOOP("Exercises", "Eye break"),
+                 QT_TRANSLATE_NOOP("Exercises",
+                                   "Look at something about 6 metres away and relax your eyes."),
+                 20, "idle"),
+        exercise("deep_breathing", QT_TRANSLATE_NOOP("Exercises", "Deep breathing"),
+                 QT_TRANSLATE_NOOP("Exercises", "Breathe in for four counts, out for six."), 30,
                  "idle"),
     };
     return list;

@@ -31,7 +31,8 @@ ScreenCover::ScreenCover(QScreen* screen)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     markAccessibleWindow(*this);
-    setWindowTitle(QStringLiteral("Kibu break"));
+    //: Title of the windows that cover the other screens during a break
+    setWindowTitle(QCoreApplication::translate("Break", "Kibu break"));
     setGeometry(screen->geometry());
     create();
     if (QWindow* handle = windowHandle())

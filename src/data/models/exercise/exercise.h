@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace kibu {
@@ -13,6 +14,14 @@ struct Exercise {
     QString animation; // a SpriteAnimation value name
 
     bool operator==(const Exercise&) const = default;
+
+    // `name` and `instruction` hold the catalogue's English source texts, the same in every
+    // language; what a screen shows goes through these.
+    QString displayName() const { return displayText(name); }
+    QString displayInstruction() const { return displayText(instruction); }
+    static QString displayText(const QString& source) {
+        return QCoreApplication::translate("Exercises", source.toUtf8().constData());
+    }
 
     // The exercise's clip among the app's assets.
     QString videoAsset() const {

@@ -87,7 +87,10 @@ CompletedView::CompletedView(const BreakSessionCompleted& s, const QString& head
     chips->addStretch(1);
     const AppPalette palette = paletteOf(this);
     auto* done = makeLabel(
-        QStringLiteral("%1 exercises · %2").arg(s.exercisesDone).arg(breakClock(s.breakLength)),
+        //: %n is the number of exercises done, %1 the break's length as minutes:seconds (5:00).
+        //: English: "%n exercises · %1" for every count
+        QCoreApplication::translate("Break", "%n exercises · %1", nullptr, s.exercisesDone)
+            .arg(breakClock(s.breakLength)),
         TextStyle::label());
     chips->addWidget(new Chip(done, qcolor(palette.surface), qcolor(palette.border)));
     auto* streak = new QWidget;
@@ -98,7 +101,9 @@ CompletedView::CompletedView(const BreakSessionCompleted& s, const QString& head
     flame->setPixmap(iconPixmap(Icon::flame, 16, qcolor(fixed_colors::onAccent), 2.0));
     flame->setFixedSize(16, 16);
     streakRow->addWidget(flame);
-    const QString streakText = QStringLiteral("%1 day streak").arg(s.streak);
+    //: Days in a row with a break taken. English: "%n day streak" for every count
+    const QString streakText =
+        QCoreApplication::translate("Break", "%n day streak", nullptr, s.streak);
     auto* streakLabel = makeLabel(streakText, {14, QFont::Bold, qcolor(fixed_colors::onAccent)});
     streakRow->addWidget(streakLabel);
     streak->setAccessibleName(streakText);
@@ -107,7 +112,7 @@ CompletedView::CompletedView(const BreakSessionCompleted& s, const QString& head
     layout->addLayout(chips);
     gaps_[2] = new QSpacerItem(0, 32, QSizePolicy::Minimum, QSizePolicy::Fixed);
     layout->addSpacerItem(gaps_[2]);
-    auto* start = new BreakButton(QStringLiteral("Start focus"), true);
+    auto* start = new BreakButton(QCoreApplication::translate("Break", "Start focus"), true);
     start->setMinimumSize(240, 60);
     start->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600; min-height: 60px; "
                                         "border-radius: 30px;"));
@@ -154,13 +159,14 @@ QWidget* disappointedView(const BreakSessionEmergencySkipped& s) {
     layout->addStretch(1);
     layout->addWidget(new PixelCharacter(SpriteAnimation::shrug, 240), 0, Qt::AlignHCenter);
     layout->addSpacing(24);
-    auto* title = makeLabel(QStringLiteral("Emergency skip used"), {28, QFont::Bold});
+    auto* title =
+        makeLabel(QCoreApplication::translate("Break", "Emergency skip used"), {28, QFont::Bold});
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
     layout->addSpacing(8);
-    const QString left = s.skipsLeft == 1
-                             ? QStringLiteral("1 emergency skip left today")
-                             : QStringLiteral("%1 emergency skips left today").arg(s.skipsLeft);
+    //: English: "1 emergency skip left today" / "%n emergency skips left today"
+    const QString left =
+        QCoreApplication::translate("Break", "%n emergency skips left today", nullptr, s.skipsLeft);
     auto* line = makeLabel(left, TextStyle::breakLine());
     line->setAlignment(Qt::AlignCenter);
     layout->addWidget(line);
@@ -252,7 +258,8 @@ BreakSessionPage::BreakSessionPage(std::unique_ptr<BreakSessionCubit> cubit, con
     , cubit_(std::move(cubit))
     , headline_(std::move(headline)) {
     setObjectName(QStringLiteral("BreakSessionPage"));
-    setAccessibleName(QStringLiteral("Break"));
+    //: Screen reader name of the break screen
+    setAccessibleName(QCoreApplication::translate("Break", "Break"));
     // The page itself holds the keyboard focus when it appears: no action button does.
     setFocusPolicy(Qt::StrongFocus);
     guard_ = new TypingGuard(this, clock);
@@ -300,8 +307,9 @@ void BreakSessionPage::showState(const BreakSessionState& state) {
         view_ = exercise_;
     } else if (const auto* done = std::get_if<BreakSessionCompleted>(&state)) {
         BreakSessionCubit* c = cubit_.get();
-        view_ = new CompletedView(*done, headline_ ? headline_() : QStringLiteral("Nice stretch!"),
-                                  [c] { c->continueWork(); });
+        view_ = new CompletedView(
+            *done, headline_ ? headline_() : QCoreApplication::translate("Break", "Nice stretch!"),
+            [c] { c->continueWork(); });
     } else if (const auto* skipped = std::get_if<BreakSessionEmergencySkipped>(&state)) {
         view_ = disappointedView(*skipped);
     }

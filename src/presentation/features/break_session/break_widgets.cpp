@@ -6,6 +6,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,7 +57,10 @@ void BreakButton::keyReleaseEvent(QKeyEvent* event) {
 
 EmergencySkipButton::EmergencySkipButton(int skipsLeft, std::function<void()> confirmed,
                                          QWidget* parent)
-    : BreakButton(QStringLiteral("Emergency skip (%1 left)").arg(skipsLeft), false, parent)
+    //: English: "Emergency skip (%n left)" for every count
+    : BreakButton(
+          QCoreApplication::translate("Break", "Emergency skip (%n left)", nullptr, skipsLeft),
+          false, parent)
     , confirmed_(std::move(confirmed)) {
     connect(this, &QPushButton::clicked, this, [this] { onTap(); });
 }
@@ -64,7 +68,8 @@ EmergencySkipButton::EmergencySkipButton(int skipsLeft, std::function<void()> co
 void EmergencySkipButton::onTap() {
     if (!armed_) {
         armed_ = true;
-        const QString text = QStringLiteral("Tap again to use an emergency skip");
+        const QString text =
+            QCoreApplication::translate("Break", "Tap again to use an emergency skip");
         setText(text);
         setAccessibleName(text);
         return;
@@ -90,11 +95,13 @@ LockedSkip::LockedSkip(QWidget* parent)
     label_->setMinimumWidth(10);
     row->addWidget(label_, 1);
     column->addLayout(row);
-    setAccessibleName(QStringLiteral("Skip locked"));
+    setAccessibleName(QCoreApplication::translate("Break", "Skip locked"));
 }
 
 void LockedSkip::setPermissions(const BreakPermissions& permissions) {
-    const QString text = QStringLiteral("Skip unlocks in ") + breakClock(permissions.skipUnlocksIn);
+    //: %1 is the time until skipping unlocks, as minutes:seconds (4:05)
+    const QString text = QCoreApplication::translate("Break", "Skip unlocks in %1")
+                             .arg(breakClock(permissions.skipUnlocksIn));
     const QFontMetrics metrics(label_->font());
     label_->setText(metrics.elidedText(text, Qt::ElideRight, 238 - 32 - 24));
     label_->setToolTip(text);

@@ -11,6 +11,7 @@
 #include "presentation/theme/text_style.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -202,18 +203,26 @@ void ExerciseView::setState(const BreakSessionActive& s) {
         setExercise(s.exercise);
     exerciseId_ = id;
     dots_->set(std::max(1, s.exerciseCount), s.exerciseIndex);
-    remaining_->setText(breakClock(s.remaining()) + QStringLiteral(" left"));
+    //: %1 is the break time left, as minutes:seconds (4:05)
+    remaining_->setText(
+        QCoreApplication::translate("Break", "%1 left").arg(breakClock(s.remaining())));
     countdown_->setText(breakClock(s.turnRemaining));
-    next_->setText(s.nextName ? QStringLiteral("Next up: ") + *s.nextName : QString());
+    //: %1 is the name of the next exercise
+    next_->setText(s.nextName ? QCoreApplication::translate("Break", "Next up: %1")
+                                    .arg(Exercise::displayText(*s.nextName))
+                              : QString());
     next_->setVisible(bool(s.nextName));
     // Screen readers hear the countdowns when a turn begins, not every second: the labels get
     // fixed names at the turn's start, so their changing text raises no events.
     const int turnKey = int(wholeSeconds(s.elapsed + s.turnRemaining));
     if (first_ || turnKey != turnKey_) {
         turnKey_ = turnKey;
-        countdown_->setAccessibleName(QStringLiteral("Turn time ") + breakClock(s.turnRemaining));
-        remaining_->setAccessibleName(QStringLiteral("Break time ") + breakClock(s.remaining()) +
-                                      QStringLiteral(" left"));
+        //: Screen reader name of the exercise's countdown; %1 is minutes:seconds (0:30)
+        countdown_->setAccessibleName(
+            QCoreApplication::translate("Break", "Turn time %1").arg(breakClock(s.turnRemaining)));
+        //: Screen reader name of the break's countdown; %1 is minutes:seconds (4:05)
+        remaining_->setAccessibleName(QCoreApplication::translate("Break", "Break time %1 left")
+                                          .arg(breakClock(s.remaining())));
         QAccessibleEvent event(name_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
@@ -239,8 +248,8 @@ void ExerciseView::setExercise(const std::optional<Exercise>& exercise) {
     scaleMedia();
     // The card hugs the strip (360 x 300 for the app's strips) or the 640 x 400 fallback.
     cardLayout_->addWidget(media_);
-    name_->setText(exercise ? exercise->name : QString());
-    instruction_->setText(exercise ? exercise->instruction : QString());
+    name_->setText(exercise ? exercise->displayName() : QString());
+    instruction_->setText(exercise ? exercise->displayInstruction() : QString());
     instruction_->setVisible(exercise.has_value());
 }
 
@@ -275,16 +284,19 @@ void ExerciseView::setActions(const BreakPermissions& p) {
             row->addWidget(b);
         };
         if (kind == QLatin1String("easy")) {
-            button(QStringLiteral("Snooze"), callbacks_.snooze);
-            button(QStringLiteral("Skip the rest"), callbacks_.skip);
+            button(QCoreApplication::translate("Break", "Snooze"), callbacks_.snooze);
+            //: Ends the break now, leaving its remaining exercises
+            button(QCoreApplication::translate("Break", "Skip the rest"), callbacks_.skip);
         } else if (kind == QLatin1String("skip")) {
-            button(QStringLiteral("Skip the rest"), callbacks_.skip);
+            //: Ends the break now, leaving its remaining exercises
+            button(QCoreApplication::translate("Break", "Skip the rest"), callbacks_.skip);
         } else if (kind == QLatin1String("locked")) {
             locked_ = new LockedSkip;
             row->addWidget(locked_);
         } else if (kind == QLatin1String("none")) {
-            row->addWidget(makeLabel(QStringLiteral("No emergency skips left today"),
-                                     TextStyle::caption(), /*muted=*/true));
+            row->addWidget(
+                makeLabel(QCoreApplication::translate("Break", "No emergency skips left today"),
+                          TextStyle::caption(), /*muted=*/true));
         } else {
             row->addWidget(new EmergencySkipButton(p.emergencySkipsLeft, callbacks_.emergencySkip));
         }
