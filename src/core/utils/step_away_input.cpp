@@ -1,5 +1,6 @@
 #include "core/utils/step_away_input.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 namespace kibu {
@@ -32,17 +33,19 @@ std::optional<int> parseWorkMinutes(QStringView text) {
 
 QString awayText(Duration d) {
     const auto m = std::chrono::duration_cast<std::chrono::minutes>(d).count();
+    //: How long the user was away, less than a minute; fills "You were away for %1, ..."
     if (m < 1)
-        return QStringLiteral("a moment");
-    if (m == 1)
-        return QStringLiteral("1 minute");
-    return QString::number(m) + QStringLiteral(" minutes");
+        return QCoreApplication::translate("WelcomeBack", "a moment");
+    //: How long the user was away; fills "You were away for %1, ...".
+    //: English: "1 minute" / "%n minutes"
+    return QCoreApplication::translate("WelcomeBack", "%n minutes", nullptr, int(m));
 }
 
 QString minutesLabel(int minutes) {
     if (minutes == 60)
-        return QStringLiteral("1 hour");
-    return QString::number(minutes) + QStringLiteral(" min");
+        return QCoreApplication::translate("StepAway", "1 hour");
+    //: A number of minutes, short (90 min)
+    return QCoreApplication::translate("StepAway", "%1 min").arg(minutes);
 }
 
 } // namespace kibu

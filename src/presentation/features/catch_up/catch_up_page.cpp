@@ -9,6 +9,7 @@
 #include "presentation/features/timer/model/timer_cubit.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,15 +22,15 @@ CatchUpPage::CatchUpPage(ServiceLocator& locator, QWidget* parent)
     const bool canSnooze =
         BreakRules::permissionsFor(Duration::zero(), 0, mode, Duration::zero()).canSnooze;
 
-    PromptCard card(
-        this, SpriteAnimation::beckon, locator.get<TimerSource>(),
-        makeLabel(QStringLiteral("You missed a break"), TextStyle::cardTitle(), false, this));
+    PromptCard card(this, SpriteAnimation::beckon, locator.get<TimerSource>(),
+                    makeLabel(QCoreApplication::translate("CatchUp", "You missed a break"),
+                              TextStyle::cardTitle(), false, this));
     message_ = card.message;
-    stretch_ =
-        card.addButton(QStringLiteral("Stretch now"), true, [this] { cubit_->acceptCatchUp(); });
+    stretch_ = card.addButton(QCoreApplication::translate("CatchUp", "Stretch now"), true,
+                              [this] { cubit_->acceptCatchUp(); });
     if (canSnooze)
-        later_ =
-            card.addButton(QStringLiteral("Later"), false, [this] { cubit_->declineCatchUp(); });
+        later_ = card.addButton(QCoreApplication::translate("CatchUp", "Later"), false,
+                                [this] { cubit_->declineCatchUp(); });
     card.finish();
 
     subscription_ = cubit_->stream().listen([this](const TimerState&) { render(); });
@@ -44,8 +45,10 @@ CatchUpPage::~CatchUpPage() {
 void CatchUpPage::render() {
     const auto* catchUp = std::get_if<TimerCatchUp>(&cubit_->state());
     const Duration left = catchUp ? catchUp->remaining : Duration::zero();
-    message_->setText(QStringLiteral("We held it back while you were busy. Starting in ") +
-                      formatShortClock(left) + QLatin1Char('.'));
+    //: "It" is the break held back during a call; %1 is minutes:seconds until it starts (0:30)
+    message_->setText(QCoreApplication::translate(
+                          "CatchUp", "We held it back while you were busy. Starting in %1.")
+                          .arg(formatShortClock(left)));
 }
 
 } // namespace kibu

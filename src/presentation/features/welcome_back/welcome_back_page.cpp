@@ -8,6 +8,7 @@
 #include "presentation/theme/text_style.h"
 #include "services/greeter.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,14 +18,18 @@ WelcomeBackPage::WelcomeBackPage(ServiceLocator& locator, QWidget* parent)
     : QWidget(parent)
     , cubit_(locator.make<TimerCubit>()) {
     // Chosen once: the greeting does not change while the card is up.
-    const QString line = locator.get<Greeter>().line(QStringLiteral("Welcome back!"),
-                                                     QStringLiteral("Welcome back, {name}!"));
+    const QString line = locator.get<Greeter>().line(
+        QCoreApplication::translate("WelcomeBack", "Welcome back!"),
+        //: {name} is the user's name; keep it as it is
+        QCoreApplication::translate("WelcomeBack", "Welcome back, {name}!"));
     greeting_ = makeLabel(line, TextStyle::cardTitle(), false, this);
     greeting_->setWordWrap(true);
     PromptCard card(this, SpriteAnimation::wave, locator.get<TimerSource>(), greeting_);
     message_ = card.message;
-    start_ = card.addButton(QStringLiteral("Start focus"), true, [this] { cubit_->start(); });
-    notNow_ = card.addButton(QStringLiteral("Not now"), false, [this] { cubit_->stop(); });
+    start_ = card.addButton(QCoreApplication::translate("WelcomeBack", "Start focus"), true,
+                            [this] { cubit_->start(); });
+    notNow_ = card.addButton(QCoreApplication::translate("WelcomeBack", "Not now"), false,
+                             [this] { cubit_->stop(); });
     card.finish();
 
     subscription_ = cubit_->stream().listen([this](const TimerState&) { render(); });
@@ -39,8 +44,12 @@ WelcomeBackPage::~WelcomeBackPage() {
 void WelcomeBackPage::render() {
     const auto* back = std::get_if<TimerWelcomeBack>(&cubit_->state());
     const Duration away = back ? back->awayFor : Duration::zero();
-    message_->setText(QStringLiteral("You were away for ") + awayText(away) +
-                      QStringLiteral(", so we paused your timer and counted it as a break."));
+    //: %1 is how long the user was away: "a moment" or "%n minutes"
+    message_->setText(
+        QCoreApplication::translate(
+            "WelcomeBack",
+            "You were away for %1, so we paused your timer and counted it as a break.")
+            .arg(awayText(away)));
 }
 
 } // namespace kibu
