@@ -8,6 +8,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,8 +20,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString kLookAway = QStringLiteral("Look at something far away");
-const QString kThanks = QStringLiteral("Thanks! Back to it.");
+// Translated where shown: these are set up before the application and its translators.
+const char* const kLookAway = QT_TRANSLATE_NOOP("EyeRest", "Look at something far away");
+const char* const kThanks = QT_TRANSLATE_NOOP("EyeRest", "Thanks! Back to it.");
+
+QString shown(const char* text) {
+    return QCoreApplication::translate("EyeRest", text);
+}
 
 } // namespace
 
@@ -31,7 +37,8 @@ EyeRestCard::EyeRestCard(EyeRestService& rests, TimerSource& timers, const Clock
     , timers_(timers)
     , clock_(clock) {
     setObjectName(QStringLiteral("EyeRestCard"));
-    setAccessibleName(QStringLiteral("Eye rest"));
+    //: Screen reader name of the eye-rest card
+    setAccessibleName(QCoreApplication::translate("EyeRest", "Eye rest"));
     // Focus only when clicked into, so that Escape can end the rest; the card never asks for it.
     setFocusPolicy(Qt::ClickFocus);
 
@@ -47,17 +54,18 @@ EyeRestCard::EyeRestCard(EyeRestService& rests, TimerSource& timers, const Clock
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    title_ = makeLabel(kLookAway, TextStyle::label());
+    title_ = makeLabel(shown(kLookAway), TextStyle::label());
     title_->setWordWrap(true);
     column->addWidget(title_);
     countdown_ = makeLabel(QString(), TextStyle::body(), /*muted=*/true);
     // The seconds change on their own: read once, not announced every second.
-    countdown_->setAccessibleName(QStringLiteral("Seconds left"));
+    countdown_->setAccessibleName(QCoreApplication::translate("EyeRest", "Seconds left"));
     column->addWidget(countdown_);
     column->addStretch(1);
     row->addLayout(column, 1);
 
-    skip_ = new BreakButton(QStringLiteral("Skip"), false);
+    //: Ends this eye rest early
+    skip_ = new BreakButton(QCoreApplication::translate("EyeRest", "Skip"), false);
     skip_->setStyleSheet(
         QStringLiteral("min-height: 34px; padding: 0px 16px; border-radius: 17px;"));
     skip_->setFocusPolicy(Qt::NoFocus);
@@ -72,7 +80,7 @@ EyeRestCard::~EyeRestCard() = default;
 
 void EyeRestCard::onPhase(EyeRestPhase phase) {
     if (phase == EyeRestPhase::resting) {
-        title_->setText(kLookAway);
+        title_->setText(shown(kLookAway));
         skip_->show();
         showSecondsLeft();
         second_ = timers_.periodic(1s, [this] { showSecondsLeft(); });
@@ -82,7 +90,7 @@ void EyeRestCard::onPhase(EyeRestPhase phase) {
     skip_->hide();
     countdown_->clear();
     if (phase == EyeRestPhase::thanks)
-        title_->setText(kThanks);
+        title_->setText(shown(kThanks));
 }
 
 void EyeRestCard::showSecondsLeft() {
@@ -91,7 +99,8 @@ void EyeRestCard::showSecondsLeft() {
         return;
     const double left = std::chrono::duration<double>(*end - clock_.monotonic()).count();
     const int seconds = std::max(0, int(std::ceil(left)));
-    countdown_->setText(QStringLiteral("%1 s").arg(seconds));
+    //: Seconds left of the eye rest, short (20 s)
+    countdown_->setText(QCoreApplication::translate("EyeRest", "%1 s").arg(seconds));
 }
 
 void EyeRestCard::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,7 @@
 #include "services/prompt_tracker.h"
 #include "services/timer_engine.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,7 +22,8 @@ HeadsUpPage::HeadsUpPage(Deps deps, QWidget* parent)
     : QWidget(parent)
     , deps_(std::move(deps)) {
     setObjectName(QStringLiteral("HeadsUpPage"));
-    setAccessibleName(QStringLiteral("Heads-up"));
+    //: Screen reader name of the card that announces a coming break
+    setAccessibleName(QCoreApplication::translate("HeadsUp", "Heads-up"));
     // The card itself takes the focus when it is clicked into, never one of its buttons.
     setFocusPolicy(Qt::StrongFocus);
     guard_ = new TypingGuard(this, deps_.clock);
@@ -49,8 +51,9 @@ HeadsUpPage::HeadsUpPage(Deps deps, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch(1);
-    auto* gotIt = new BreakButton(QStringLiteral("Got it"), false);
-    auto* startNow = new BreakButton(QStringLiteral("Start now"), true);
+    auto* gotIt = new BreakButton(QCoreApplication::translate("HeadsUp", "Got it"), false);
+    //: Starts the break at once
+    auto* startNow = new BreakButton(QCoreApplication::translate("HeadsUp", "Start now"), true);
     for (QPushButton* b : {static_cast<QPushButton*>(gotIt), static_cast<QPushButton*>(startNow)})
         b->setStyleSheet(
             QStringLiteral("min-height: 38px; padding: 0px 18px; border-radius: 19px;"));
@@ -74,8 +77,9 @@ HeadsUpPage::~HeadsUpPage() = default;
 
 void HeadsUpPage::onTimer(const TimerState& state) {
     const auto* warning = std::get_if<TimerWarning>(&state);
-    title_->setText(QStringLiteral("Break in ") +
-                    breakClock(warning ? warning->remaining : Duration::zero()));
+    //: %1 is the time until the break, as minutes:seconds (0:45)
+    title_->setText(QCoreApplication::translate("HeadsUp", "Break in %1")
+                        .arg(breakClock(warning ? warning->remaining : Duration::zero())));
 }
 
 void HeadsUpPage::showEvent(QShowEvent*) {
@@ -92,7 +96,7 @@ void HeadsUpPage::showEvent(QShowEvent*) {
 void HeadsUpPage::showStep() {
     const WarningStep& s = chain_->steps[std::size_t(step_)];
     character_->setAnimation(s.animation);
-    text_->setText(s.text);
+    text_->setText(QCoreApplication::translate("HeadsUp", s.text.toUtf8().constData()));
     scheduleNext();
 }
 

@@ -2,13 +2,17 @@
 
 #include "core/clock.h"
 
+#include <QCoreApplication>
+
 namespace kibu {
 namespace {
 
 using namespace std::chrono_literals;
 using S = SpriteAnimation;
 
-const QString kLastLine = QStringLiteral("Finish your thought, then we'll stretch together.");
+// The lines are English source texts, translated where the card shows them.
+const char* const kLastLine =
+    QT_TRANSLATE_NOOP("HeadsUp", "Finish your thought, then we'll stretch together.");
 
 } // namespace
 
@@ -26,31 +30,34 @@ const std::vector<WarningChain>& WarningChainPicker::chains() {
     static const std::vector<WarningChain> list{
         {QStringLiteral("yawn-tap"),
          {D::morning, D::afternoon, D::evening},
-         {{S::yawn, QStringLiteral("*yaaawn*"), 2000ms},
-          {S::wristTap, QStringLiteral("Almost time..."), 2000ms},
+         {{S::yawn,
+           //: The companion yawning, a sound rather than a word
+           QT_TRANSLATE_NOOP("HeadsUp", "*yaaawn*"), 2000ms},
+          {S::wristTap, QT_TRANSLATE_NOOP("HeadsUp", "Almost time..."), 2000ms},
           {S::beckon, kLastLine, std::nullopt}}},
         {QStringLiteral("thinking"),
          {D::morning, D::afternoon, D::evening},
-         {{S::thinking, QStringLiteral("Hmm, how long has it been?"), 2500ms},
-          {S::wristTap, QStringLiteral("Oh. A while."), 2000ms},
+         {{S::thinking, QT_TRANSLATE_NOOP("HeadsUp", "Hmm, how long has it been?"), 2500ms},
+          {S::wristTap, QT_TRANSLATE_NOOP("HeadsUp", "Oh. A while."), 2000ms},
           {S::beckon, kLastLine, std::nullopt}}},
         {QStringLiteral("coffee"),
          {D::morning, D::afternoon},
-         {{S::coffee, QStringLiteral("Nice run. Coffee can wait a minute."), 3000ms},
+         {{S::coffee, QT_TRANSLATE_NOOP("HeadsUp", "Nice run. Coffee can wait a minute."), 3000ms},
           {S::beckon, kLastLine, std::nullopt}}},
         {QStringLiteral("tired"),
          {D::afternoon, D::evening},
-         {{S::tired, QStringLiteral("Long stretch of focus..."), 2500ms},
-          {S::yawn, QStringLiteral("Your shoulders agree."), 2000ms},
+         {{S::tired, QT_TRANSLATE_NOOP("HeadsUp", "Long stretch of focus..."), 2500ms},
+          {S::yawn, QT_TRANSLATE_NOOP("HeadsUp", "Your shoulders agree."), 2000ms},
           {S::beckon, kLastLine, std::nullopt}}},
     };
     return list;
 }
 
 const WarningChain& WarningChainPicker::calm() {
-    static const WarningChain chain{QStringLiteral("calm"),
-                                    {DayPart::morning, DayPart::afternoon, DayPart::evening},
-                                    {{S::idle, QStringLiteral("Break coming up."), std::nullopt}}};
+    static const WarningChain chain{
+        QStringLiteral("calm"),
+        {DayPart::morning, DayPart::afternoon, DayPart::evening},
+        {{S::idle, QT_TRANSLATE_NOOP("HeadsUp", "Break coming up."), std::nullopt}}};
     return chain;
 }
 

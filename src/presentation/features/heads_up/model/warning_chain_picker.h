@@ -17,8 +17,9 @@ class Clock;
 enum class DayPart { morning, afternoon, evening };
 DayPart dayPartOf(const LocalDateTime& time);
 
-// One beat of a warning chain: the companion's animation and a line of text, held for
-// `duration`, or to the end when there is none.
+// One beat of a warning chain: the companion's animation and a line of text (the English
+// source text, translated where it is shown), held for `duration`, or to the end when there is
+// none.
 struct WarningStep {
     SpriteAnimation animation;
     QString text;
