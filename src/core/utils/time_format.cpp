@@ -1,5 +1,7 @@
 #include "core/utils/time_format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace kibu {
@@ -30,11 +32,14 @@ QString formatFocusMinutes(long long minutes) {
     const long long n = std::max(minutes, 0LL);
     const long long h = n / 60;
     const long long m = n % 60;
+    //: Focus time under an hour, short; %1 is the minutes (25m)
     if (h == 0)
-        return QString::number(m) + QLatin1Char('m');
+        return QCoreApplication::translate("Common", "%1m").arg(m);
+    //: Focus time in whole hours, short; %1 is the hours (2h)
     if (m == 0)
-        return QString::number(h) + QLatin1Char('h');
-    return QString::number(h) + QStringLiteral("h ") + twoDigits(m) + QLatin1Char('m');
+        return QCoreApplication::translate("Common", "%1h").arg(h);
+    //: Focus time, short; %1 is the hours, %2 the minutes as two digits (1h 05m)
+    return QCoreApplication::translate("Common", "%1h %2m").arg(QString::number(h), twoDigits(m));
 }
 
 } // namespace kibu

@@ -1,5 +1,6 @@
 #include "core/utils/water_format.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace kibu {
@@ -15,7 +16,10 @@ QString groupMl(std::int64_t ml) {
     return out;
 }
 
-QString formatMl(std::int64_t ml) { return groupMl(ml) + QStringLiteral(" ml"); }
+QString formatMl(std::int64_t ml) {
+    //: An amount of water in millilitres; %1 is the number (1,250)
+    return QCoreApplication::translate("Common", "%1 ml").arg(groupMl(ml));
+}
 
 QString litresNumber(std::int64_t ml) {
     ml = std::max<std::int64_t>(ml, 0);
@@ -25,6 +29,9 @@ QString litresNumber(std::int64_t ml) {
     return out;
 }
 
-QString formatLitres(std::int64_t ml) { return litresNumber(ml) + QStringLiteral(" L"); }
+QString formatLitres(std::int64_t ml) {
+    //: An amount of water in litres; %1 is the number (1.5)
+    return QCoreApplication::translate("Common", "%1 L").arg(litresNumber(ml));
+}
 
 } // namespace kibu

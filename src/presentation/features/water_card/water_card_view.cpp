@@ -6,6 +6,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,10 +93,12 @@ WaterCardView::WaterCardView(std::unique_ptr<WaterCardCubit> cubit, const QStrin
     auto* typed = new QHBoxLayout(typedRow_);
     typed->setContentsMargins(0, 0, 0, 0);
     typed->setSpacing(8);
-    amount_ = new NumberField(QString(), QStringLiteral("ml"));
+    //: Unit after the typed amount: millilitres
+    amount_ = new NumberField(QString(), QCoreApplication::translate("WaterCard", "ml"));
     amount_->setRange(int(WaterCardCubit::kMinTypedMl), int(WaterCardCubit::kMaxTypedMl));
-    amount_->edit()->setAccessibleName(QStringLiteral("Amount in ml"));
-    add_ = button(QStringLiteral("Add"), "filled");
+    amount_->edit()->setAccessibleName(QCoreApplication::translate("WaterCard", "Amount in ml"));
+    //: Adds the typed amount of water as a drink
+    add_ = button(QCoreApplication::translate("WaterCard", "Add"), "filled");
     typed->addWidget(amount_, 1);
     typed->addWidget(add_, 0, Qt::AlignTop);
     typedRow_->hide();
@@ -104,15 +107,17 @@ WaterCardView::WaterCardView(std::unique_ptr<WaterCardCubit> cubit, const QStrin
     connect(amount_->edit(), &QLineEdit::returnPressed, this, [this] { addTyped(); });
     connect(add_, &QPushButton::clicked, this, [this] { addTyped(); });
 
-    error_ = makeLabel(QStringLiteral("Could not save that drink. Please try again."),
-                       TextStyle{12, QFont::Bold, qcolor(fixed_colors::danger)});
+    error_ = makeLabel(
+        QCoreApplication::translate("WaterCard", "Could not save that drink. Please try again."),
+        TextStyle{12, QFont::Bold, qcolor(fixed_colors::danger)});
     error_->setWordWrap(true);
     error_->hide();
     column->addWidget(error_);
 
     auto* bottom = new QHBoxLayout;
-    other_ = button(QStringLiteral("Other"), "text");
-    skip_ = button(QStringLiteral("Skip for now"), "text");
+    //: Opens a field to type another amount of water than the preset ones
+    other_ = button(QCoreApplication::translate("WaterCard", "Other"), "text");
+    skip_ = button(QCoreApplication::translate("WaterCard", "Skip for now"), "text");
     bottom->addWidget(other_);
     bottom->addStretch(1);
     bottom->addWidget(skip_);
@@ -131,10 +136,12 @@ WaterCardView::~WaterCardView() {
 }
 
 void WaterCardView::render(const WaterCardState& state) {
-    total_->setText(groupMl(state.todayMl) + QStringLiteral(" of ") + formatMl(state.goalMl) +
-                    QStringLiteral(" today"));
+    //: Water drunk today against the day's goal: %1 is a number (1,250), %2 an amount with its
+    //: unit (2,000 ml)
+    total_->setText(QCoreApplication::translate("WaterCard", "%1 of %2 today")
+                        .arg(groupMl(state.todayMl), formatMl(state.goalMl)));
     for (std::size_t i = 0; i < presets_.size() && i < state.presetsMl.size(); ++i)
-        presets_[i]->setText(groupMl(state.presetsMl[i]) + QStringLiteral(" ml"));
+        presets_[i]->setText(formatMl(state.presetsMl[i]));
     error_->setVisible(state.saveFailed);
 }
 
