@@ -8,6 +8,7 @@
 #include "services/timer_engine.h"
 #include "services/window_service.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 namespace kibu {
@@ -23,6 +24,63 @@ TrayMenuItem item(const char* key, const QString& label, bool enabled) {
     entry.label = label;
     entry.disabled = !enabled;
     return entry;
+}
+
+// The tray title's words, marked for translation: the tray shows them translated, the status
+// reply keeps them in English.
+//: Tray title while the break waits for the end of a call or of typing
+const char* const kOnHold = QT_TRANSLATE_NOOP("Tray", "On hold");
+//: Tray title; %1 is the snooze time left, as minutes:seconds (4:05)
+const char* const kSnoozed = QT_TRANSLATE_NOOP("Tray", "Snoozed %1");
+//: Tray title when the user is back from an absence
+const char* const kHi = QT_TRANSLATE_NOOP("Tray", "Hi!");
+//: Tray title: the timer is paused
+const char* const kPaused = QT_TRANSLATE_NOOP("Tray", "Paused");
+//: Tray title while the user stepped away; %1 is the time left, as minutes:seconds (4:05)
+const char* const kAway = QT_TRANSLATE_NOOP("Tray", "Away %1");
+//: Tray title: the break is over
+const char* const kDone = QT_TRANSLATE_NOOP("Tray", "Done!");
+//: Tray title during a break (a noun)
+const char* const kBreak = QT_TRANSLATE_NOOP("Tray", "Break");
+//: Tray title: a missed break is offered again
+const char* const kStretch = QT_TRANSLATE_NOOP("Tray", "Stretch?");
+//: Tray title while Do Not Disturb is on: short for "Do Not Disturb"
+const char* const kDnd = QT_TRANSLATE_NOOP("Tray", "DND");
+//: Tray title while Do Not Disturb is on; %1 is the title otherwise shown (4:05)
+const char* const kWithDnd = QT_TRANSLATE_NOOP("Tray", "%1 · DND");
+
+template <class Words>
+QString titleWith(const TimerState& state, bool doNotDisturb, bool showTimer, Words words) {
+    if (!showTimer)
+        return {};
+    QString title = std::visit(
+        [&words](const auto& s) -> QString {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, TimerWarning>)
+                return s.isBreakHeld() ? words(kOnHold) : formatShortClock(s.remaining);
+            else if constexpr (std::is_same_v<S, TimerWorking>)
+                return formatShortClock(s.remaining);
+            else if constexpr (std::is_same_v<S, TimerSnoozed>)
+                return words(kSnoozed).arg(formatShortClock(s.remaining));
+            else if constexpr (std::is_same_v<S, TimerWelcomeBack>)
+                return words(kHi);
+            else if constexpr (std::is_same_v<S, TimerPaused> || std::is_same_v<S, TimerIdlePaused>)
+                return words(kPaused);
+            else if constexpr (std::is_same_v<S, TimerSteppedAway>)
+                return words(kAway).arg(formatShortClock(s.remaining));
+            else if constexpr (std::is_same_v<S, TimerBreakComplete>)
+                return words(kDone);
+            else if constexpr (std::is_same_v<S, TimerOnBreak>)
+                return words(kBreak);
+            else if constexpr (std::is_same_v<S, TimerCatchUp>)
+                return words(kStretch);
+            else
+                return {};
+        },
+        state);
+    if (doNotDisturb)
+        return title.isEmpty() ? words(kDnd) : words(kWithDnd).arg(title);
+    return title;
 }
 
 TrayMenuItem separator() {
@@ -68,11 +126,13 @@ QCoro::Task<void> TrayService::refresh() {
     const bool dnd = meeting_.status().doNotDisturb;
     const TimerState state = timer_.state();
     updateIcon(state);
-    const QString title = titleFor(state, dnd, showTimer_);
+    const QString title = trayTitleFor(state, dnd, showTimer_);
     if (title != lastTitle_) {
         lastTitle_ = title;
-        tray_.setToolTip(title.isEmpty() ? QStringLiteral("Kibu")
-                                         : QStringLiteral("Kibu · ") + title);
+        //: The tray icon's tooltip; %1 is the tray title ("4:05", "Paused")
+        tray_.setToolTip(title.isEmpty()
+                             ? QStringLiteral("Kibu")
+                             : QCoreApplication::translate("Tray", "Kibu · %1").arg(title));
     }
     const QString key = menuKeyFor(state, dnd);
     if (key != lastMenuKey_) {
@@ -83,36 +143,14 @@ QCoro::Task<void> TrayService::refresh() {
 }
 
 QString TrayService::titleFor(const TimerState& state, bool doNotDisturb, bool showTimer) {
-    if (!showTimer)
-        return {};
-    QString title = std::visit(
-        [](const auto& s) -> QString {
-            using S = std::decay_t<decltype(s)>;
-            if constexpr (std::is_same_v<S, TimerWarning>)
-                return s.isBreakHeld() ? QStringLiteral("On hold") : formatShortClock(s.remaining);
-            else if constexpr (std::is_same_v<S, TimerWorking>)
-                return formatShortClock(s.remaining);
-            else if constexpr (std::is_same_v<S, TimerSnoozed>)
-                return QStringLiteral("Snoozed ") + formatShortClock(s.remaining);
-            else if constexpr (std::is_same_v<S, TimerWelcomeBack>)
-                return QStringLiteral("Hi!");
-            else if constexpr (std::is_same_v<S, TimerPaused> || std::is_same_v<S, TimerIdlePaused>)
-                return QStringLiteral("Paused");
-            else if constexpr (std::is_same_v<S, TimerSteppedAway>)
-                return QStringLiteral("Away ") + formatShortClock(s.remaining);
-            else if constexpr (std::is_same_v<S, TimerBreakComplete>)
-                return QStringLiteral("Done!");
-            else if constexpr (std::is_same_v<S, TimerOnBreak>)
-                return QStringLiteral("Break");
-            else if constexpr (std::is_same_v<S, TimerCatchUp>)
-                return QStringLiteral("Stretch?");
-            else
-                return {};
-        },
-        state);
-    if (doNotDisturb)
-        return title.isEmpty() ? QStringLiteral("DND") : title + QStringLiteral(" · DND");
-    return title;
+    return titleWith(state, doNotDisturb, showTimer,
+                     [](const char* english) { return QString::fromUtf8(english); });
+}
+
+QString TrayService::trayTitleFor(const TimerState& state, bool doNotDisturb, bool showTimer) {
+    return titleWith(state, doNotDisturb, showTimer, [](const char* source) {
+        return QCoreApplication::translate("Tray", source);
+    });
 }
 
 QString TrayService::menuKeyFor(const TimerState& state, bool doNotDisturb) {
@@ -131,32 +169,40 @@ TrayMenu TrayService::buildMenu(const TimerState& state, bool doNotDisturb) {
 
     TrayMenuItem stepAway;
     stepAway.type = TrayMenuItem::Type::submenu;
-    stepAway.label = QStringLiteral("Step away");
+    stepAway.label = QCoreApplication::translate("Tray", "Step away");
     stepAway.submenu = {
-        item("away_10", QStringLiteral("10 minutes"), canStepAway),
-        item("away_30", QStringLiteral("30 minutes"), canStepAway),
-        item("away_60", QStringLiteral("1 hour"), canStepAway),
-        item("away_custom", QStringLiteral("Custom…"), canStepAway),
+        item("away_10", QCoreApplication::translate("Tray", "10 minutes"), canStepAway),
+        item("away_30", QCoreApplication::translate("Tray", "30 minutes"), canStepAway),
+        item("away_60", QCoreApplication::translate("Tray", "1 hour"), canStepAway),
+        //: Step away for a time the user types in
+        item("away_custom", QCoreApplication::translate("Tray", "Custom…"), canStepAway),
     };
-    TrayMenuItem dnd = item("dnd", QStringLiteral("Do Not Disturb"), true);
+    TrayMenuItem dnd = item("dnd", QCoreApplication::translate("Tray", "Do Not Disturb"), true);
     dnd.type = TrayMenuItem::Type::checkbox;
     dnd.checked = doNotDisturb;
 
     return {
-        item("toggle", running ? QStringLiteral("Stop") : QStringLiteral("Start"), !onBreak),
-        item("pause", is<TimerPaused>(state) ? QStringLiteral("Resume") : QStringLiteral("Pause"),
+        //: Stops or starts the focus timer
+        item("toggle",
+             running ? QCoreApplication::translate("Tray", "Stop")
+                     : QCoreApplication::translate("Tray", "Start"),
+             !onBreak),
+        item("pause",
+             is<TimerPaused>(state) ? QCoreApplication::translate("Tray", "Resume")
+                                    : QCoreApplication::translate("Tray", "Pause"),
              canPause),
-        item("break_now", QStringLiteral("Take a break now"), canBreakNow),
+        item("break_now", QCoreApplication::translate("Tray", "Take a break now"), canBreakNow),
         separator(),
         stepAway,
         separator(),
         dnd,
         separator(),
-        item("about", QStringLiteral("About Kibu"), true),
-        item("settings", QStringLiteral("Settings"), true),
-        item("stats", QStringLiteral("Stats"), true),
+        item("about", QCoreApplication::translate("Tray", "About Kibu"), true),
+        item("settings", QCoreApplication::translate("Tray", "Settings"), true),
+        //: Opens the statistics screen
+        item("stats", QCoreApplication::translate("Tray", "Stats"), true),
         separator(),
-        item("quit", QStringLiteral("Quit"), !onBreak),
+        item("quit", QCoreApplication::translate("Tray", "Quit"), !onBreak),
     };
 }
 

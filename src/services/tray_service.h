@@ -43,7 +43,10 @@ public:
     void onTrayIconRightMouseDown() override;
     void onTrayMenuItemClick(const QString& key) override;
 
+    // The short title in English, as the status reply gives it; the tray shows trayTitleFor's,
+    // the same words translated.
     static QString titleFor(const TimerState& state, bool doNotDisturb, bool showTimer);
+    static QString trayTitleFor(const TimerState& state, bool doNotDisturb, bool showTimer);
     static QString menuKeyFor(const TimerState& state, bool doNotDisturb);
     static TrayMenu buildMenu(const TimerState& state, bool doNotDisturb);
     static TrayAnimation animationFor(const TimerState& state);
