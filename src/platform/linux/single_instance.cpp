@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -127,12 +128,15 @@ QString SingleInstance::defaultDir() {
 
 SingleInstance::Role SingleInstance::claim() {
     if (!QDir().mkpath(dir_)) {
-        error_ = QStringLiteral("cannot create %1").arg(dir_);
+        //: Follows "Kibu could not start: "; %1 is a folder path
+        error_ = QCoreApplication::translate("Errors", "cannot create %1").arg(dir_);
         return Role::failed;
     }
     if (!lock_.tryLock(0)) {
         if (lock_.error() != QLockFile::LockFailedError) {
-            error_ = QStringLiteral("cannot write the lock file in %1").arg(dir_);
+            //: Follows "Kibu could not start: "; %1 is a folder path
+            error_ = QCoreApplication::translate("Errors", "cannot write the lock file in %1")
+                         .arg(dir_);
             return Role::failed;
         }
         if (handOver())
@@ -140,10 +144,14 @@ SingleInstance::Role SingleInstance::claim() {
         qint64 pid = 0;
         QString host, app;
         const bool known = lock_.getLockInfo(&pid, &host, &app);
-        error_ = known ? QStringLiteral("Kibu is already running (process %1) but does not answer; "
-                                        "end that process and start Kibu again")
+        //: Follows "Kibu could not start: "; %1 is a process id
+        error_ = known ? QCoreApplication::translate(
+                             "Errors", "Kibu is already running (process %1) but does not answer; "
+                                       "end that process and start Kibu again")
                              .arg(pid)
-                       : QStringLiteral("Kibu is already running but does not answer");
+                       //: Follows "Kibu could not start: "
+                       : QCoreApplication::translate("Errors",
+                                                     "Kibu is already running but does not answer");
         return Role::failed;
     }
     return listen() ? Role::primary : Role::failed;
@@ -152,7 +160,9 @@ SingleInstance::Role SingleInstance::claim() {
 bool SingleInstance::listen() {
     sockaddr_un address;
     if (!toAddress(socketPath_, address)) {
-        error_ = QStringLiteral("cannot listen on %1: the path is too long").arg(socketPath_);
+        //: Follows "Kibu could not start: "; %1 is the path of a socket file
+        error_ = QCoreApplication::translate("Errors", "cannot listen on %1: the path is too long")
+                     .arg(socketPath_);
         return false;
     }
     const QByteArray path = QFile::encodeName(socketPath_);
@@ -164,7 +174,10 @@ bool SingleInstance::listen() {
         // Only this user may connect (accept() checks the peer as well).
         ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(listener_, 8) == 0;
     if (!listening) {
-        error_ = QStringLiteral("cannot listen on %1: %2").arg(socketPath_, systemError());
+        //: Follows "Kibu could not start: "; %1 is the path of a socket file, %2 the system's
+        //: reason
+        error_ = QCoreApplication::translate("Errors", "cannot listen on %1: %2")
+                     .arg(socketPath_, systemError());
         if (listener_ >= 0)
             ::close(listener_);
         listener_ = -1;

@@ -2,6 +2,7 @@
 
 #include "platform/linux/desktop_entry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +50,9 @@ QCoro::Task<bool> XdgAutostartGateway::isEnabled() {
     if (!file.exists())
         co_return false;
     if (!file.open(QIODevice::ReadOnly))
-        throw failure(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        //: Launch at login could not be read; %1 is a file path, %2 the reason
+        throw failure(QCoreApplication::translate("Errors", "cannot read %1: %2")
+                          .arg(file.fileName(), file.errorString()));
     const QString text = QString::fromUtf8(file.readAll());
     using desktop_entry::readKey;
     if (readKey(text, QStringLiteral("Hidden")).value_or(QString()) == QLatin1String("true"))
@@ -69,17 +72,23 @@ QCoro::Task<void> XdgAutostartGateway::setEnabled(bool on) {
     const QString path = entryPath();
     if (!on) {
         if (QFile::exists(path) && !QFile::remove(path))
-            throw failure(QStringLiteral("cannot remove %1").arg(path));
+            //: Launch at login could not be turned off; %1 is a file path
+            throw failure(QCoreApplication::translate("Errors", "cannot remove %1").arg(path));
         co_return;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw failure(QStringLiteral("cannot create %1").arg(QFileInfo(path).absolutePath()));
+        //: %1 is a folder path
+        throw failure(QCoreApplication::translate("Errors", "cannot create %1")
+                          .arg(QFileInfo(path).absolutePath()));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        //: Launch at login could not be turned on; %1 is a file path, %2 the reason
+        throw failure(QCoreApplication::translate("Errors", "cannot write %1: %2")
+                          .arg(path, file.errorString()));
     file.write(entryText().toUtf8());
     if (!file.commit())
-        throw failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        throw failure(QCoreApplication::translate("Errors", "cannot write %1: %2")
+                          .arg(path, file.errorString()));
     co_return;
 }
 

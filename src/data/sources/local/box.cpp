@@ -4,6 +4,7 @@
 #include "data/sources/local/box_errors.h"
 #include "data/sources/local/box_frame.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,9 @@ int openFile(const QString& path, int flags) {
         fd = ::open(path8(path).constData(), flags | O_CLOEXEC, 0644);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        fail(QStringLiteral("Could not open %1: %2").arg(path, systemError()));
+        //: %1 is a file path, %2 the system's reason ("Permission denied")
+        fail(QCoreApplication::translate("Errors", "Could not open %1: %2")
+                 .arg(path, systemError()));
     return fd;
 }
 
@@ -51,7 +54,9 @@ std::int64_t readFully(int fd, char* data, std::int64_t size, const QString& pat
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+            //: %1 is a file path, %2 the system's reason
+            fail(QCoreApplication::translate("Errors", "Could not read %1: %2")
+                     .arg(path, systemError()));
         if (n == 0)
             break;
         done += n;
@@ -62,7 +67,8 @@ std::int64_t readFully(int fd, char* data, std::int64_t size, const QString& pat
 QByteArray readWhole(int fd, const QString& path) {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+        fail(QCoreApplication::translate("Errors", "Could not read %1: %2")
+                 .arg(path, systemError()));
     QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
     bytes.truncate(qsizetype(readFully(fd, bytes.data(), bytes.size(), path)));
     return bytes;
@@ -74,7 +80,8 @@ QByteArray readWhole(int fd, const QString& path) {
 std::shared_ptr<const char> readForLoad(int fd, const QString& path, std::int64_t& size) {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+        fail(QCoreApplication::translate("Errors", "Could not read %1: %2")
+                 .arg(path, systemError()));
     size = st.st_size;
     if (size == 0)
         return {};
@@ -82,7 +89,8 @@ std::shared_ptr<const char> readForLoad(int fd, const QString& path, std::int64_
     const std::size_t length = std::size_t(size) + kHugePage;
     void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base == MAP_FAILED)
-        fail(QStringLiteral("Could not read %1: %2").arg(path, systemError()));
+        fail(QCoreApplication::translate("Errors", "Could not read %1: %2")
+                 .arg(path, systemError()));
     std::shared_ptr<const char> buffer(
         reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(base) + kHugePage - 1) &
                                 ~(kHugePage - 1)),
@@ -111,12 +119,16 @@ QByteArray slice(QByteArrayView view) {
 // A copy that does not depend on the box's load buffer.
 QByteArray own(const QByteArray& value) { return QByteArray(value.constData(), value.size()); }
 
+// `what` is one of the frame problems below, marked for translation.
 std::string unreadableFrame(const char* what, const QString& path, std::int64_t offset) {
-    return QStringLiteral("%1 Frame might be corrupted. The stats file %2 holds a frame at byte %3 "
-                          "that Kibu cannot read. Kibu has not changed the file. To start Kibu "
-                          "with an empty history in its place, move the file out of that folder "
-                          "and start Kibu again.")
-        .arg(QLatin1String(what), path)
+    //: %1 is the problem found ("Unsupported key type."), %2 the stats file's path, %3 a byte
+    //: offset in it
+    return QCoreApplication::translate(
+               "Errors", "%1 Frame might be corrupted. The stats file %2 holds a frame at byte %3 "
+                         "that Kibu cannot read. Kibu has not changed the file. To start Kibu "
+                         "with an empty history in its place, move the file out of that folder "
+                         "and start Kibu again.")
+        .arg(QCoreApplication::translate("Errors", what), path)
         .arg(offset)
         .toStdString();
 }
@@ -140,7 +152,8 @@ Box::~Box() {
 QCoro::Task<std::unique_ptr<Box>> Box::open(QString name, QString directory, BoxIo& io) {
     const QString dir = QDir::cleanPath(directory);
     if (!QDir().mkpath(dir))
-        fail(QStringLiteral("Could not create the folder %1").arg(dir));
+        //: %1 is a folder path
+        fail(QCoreApplication::translate("Errors", "Could not create the folder %1").arg(dir));
     std::unique_ptr<Box> box(new Box(std::move(name), dir, io));
     box->openFiles();
     box->load();
@@ -156,13 +169,17 @@ void Box::openFiles() {
         ::close(lockFd_);
         lockFd_ = -1;
         if (error == EWOULDBLOCK)
+            //: %1 is the path of a stats file
             throw BoxLockedError(
-                QStringLiteral("Kibu is already running (another Kibu process has %1 open). "
-                               "Only one Kibu can run at a time.")
+                QCoreApplication::translate(
+                    "Errors", "Kibu is already running (another Kibu process has %1 open). "
+                              "Only one Kibu can run at a time.")
                     .arg(dataPath_)
                     .toStdString());
         errno = error;
-        fail(QStringLiteral("Could not lock %1: %2").arg(lockPath_, systemError()));
+        //: %1 is a file path, %2 the system's reason
+        fail(QCoreApplication::translate("Errors", "Could not lock %1: %2")
+                 .arg(lockPath_, systemError()));
     }
 
     const bool hasData = exists(dataPath_);
@@ -170,7 +187,9 @@ void Box::openFiles() {
     if (hasData && hasCopy) {
         // An unfinished compaction: the data file is still whole.
         if (::unlink(path8(compactPath_).constData()) != 0)
-            fail(QStringLiteral("Could not delete %1: %2").arg(compactPath_, systemError()));
+            //: %1 is a file path, %2 the system's reason
+            fail(QCoreApplication::translate("Errors", "Could not delete %1: %2")
+                     .arg(compactPath_, systemError()));
     } else if (!hasData && hasCopy) {
         logLine("Box", QStringLiteral("Restoring compacted file."));
         io_.replace(compactPath_, dataPath_);
@@ -199,11 +218,20 @@ void Box::load() {
         if (result.outcome == Outcome::end)
             break;
         if (result.outcome == Outcome::badKeyKind)
-            throw BoxFrameError(unreadableFrame("Unsupported key type.", dataPath_, offset));
+            throw BoxFrameError(
+                //: Begins the damaged stats file message: a stored key of an unknown kind
+                unreadableFrame(QT_TRANSLATE_NOOP("Errors", "Unsupported key type."),
+                                dataPath_, offset));
         if (result.outcome == Outcome::badValueKind)
-            throw BoxFrameError(unreadableFrame("Unsupported value type.", dataPath_, offset));
+            throw BoxFrameError(
+                //: Begins the damaged stats file message: a stored value of an unknown kind
+                unreadableFrame(QT_TRANSLATE_NOOP("Errors", "Unsupported value type."),
+                                dataPath_, offset));
         if (result.outcome == Outcome::badLayout)
-            throw BoxFrameError(unreadableFrame("Unsupported frame layout.", dataPath_, offset));
+            throw BoxFrameError(
+                //: Begins the damaged stats file message: a record laid out in an unknown way
+                unreadableFrame(QT_TRANSLATE_NOOP("Errors", "Unsupported frame layout."),
+                                dataPath_, offset));
 
         auto& frame = result.frame;
         if (const auto* n = std::get_if<std::uint32_t>(&frame.key))
@@ -230,11 +258,13 @@ void Box::load() {
         return;
 
     if (offset == 0 && size >= 4 && size >= std::int64_t(box_frame::readU32(view.data())))
+        //: %1 is the path of the stats file
         throw BoxDamagedError(
-            QStringLiteral("The stats file %1 is damaged at its start, so Kibu cannot read it. "
-                           "Kibu has not changed the file. To start Kibu with an empty history "
-                           "in its place, move the file out of that folder (keep it if you want "
-                           "to recover it later) and start Kibu again.")
+            QCoreApplication::translate(
+                "Errors", "The stats file %1 is damaged at its start, so Kibu cannot read it. "
+                          "Kibu has not changed the file. To start Kibu with an empty history "
+                          "in its place, move the file out of that folder (keep it if you want "
+                          "to recover it later) and start Kibu again.")
                 .arg(dataPath_)
                 .toStdString());
     // A torn or damaged tail: keep what came before it. A damaged frame in the middle takes
@@ -247,7 +277,9 @@ void Box::load() {
                        .arg(offset)
                        .arg(copy));
     if (::ftruncate(fd_, off_t(offset)) != 0)
-        fail(QStringLiteral("Could not repair %1: %2").arg(dataPath_, systemError()));
+        //: %1 is a file path, %2 the system's reason
+        fail(QCoreApplication::translate("Errors", "Could not repair %1: %2")
+                 .arg(dataPath_, systemError()));
 }
 
 QString Box::keepDamagedTail(QByteArrayView tail) const {
@@ -260,7 +292,9 @@ QString Box::keepDamagedTail(QByteArrayView tail) const {
     for (int n = 2; fd < 0; ++n) {
         fd = ::open(path8(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST)
-            fail(QStringLiteral("Could not keep the damaged end of %1 in %2: %3")
+            //: %1 and %2 are file paths, %3 the system's reason
+            fail(QCoreApplication::translate("Errors",
+                                             "Could not keep the damaged end of %1 in %2: %3")
                      .arg(dataPath_, path, systemError()));
         if (fd < 0)
             path = stem + QLatin1Char('-') + QString::number(n);
@@ -269,7 +303,9 @@ QString Box::keepDamagedTail(QByteArrayView tail) const {
         io_.writeAt(fd, 0, tail);
         // The copy must be on disk before the only other copy of these bytes is cut off.
         if (::fsync(fd) != 0)
-            fail(QStringLiteral("Could not write %1: %2").arg(path, systemError()));
+            //: %1 is a file path, %2 the system's reason
+            fail(QCoreApplication::translate("Errors", "Could not write %1: %2")
+                     .arg(path, systemError()));
     } catch (...) {
         ::close(fd);
         ::unlink(path8(path).constData());
@@ -346,7 +382,9 @@ QCoro::Task<void> Box::put(BoxKey key, QByteArray value) {
 
 QCoro::Task<std::uint32_t> Box::add(QByteArray value) {
     if (highestIntKey_ >= std::int64_t(UINT32_MAX))
-        fail(QStringLiteral("The box %1 has no integer key left").arg(name_));
+        //: %1 is the name of a stats store ("water_entries")
+        fail(QCoreApplication::translate("Errors", "The box %1 has no integer key left")
+                 .arg(name_));
     const auto key = std::uint32_t(highestIntKey_ + 1);
     co_await put(intKey(key), std::move(value));
     co_return key;
@@ -395,7 +433,8 @@ void Box::compact() {
     copy.reserve(qsizetype(total));
     for (const Entry* entry : live) {
         if (entry->offset + entry->length > old.size())
-            fail(QStringLiteral("Could not compact box: Unexpected EOF."));
+            //: The stats store ended early while it was being tidied up
+            fail(QCoreApplication::translate("Errors", "Could not compact box: Unexpected EOF."));
         copy.append(old.constData() + entry->offset, entry->length);
     }
 
@@ -404,7 +443,8 @@ void Box::compact() {
         io_.writeAt(copyFd, 0, copy);
         // The copy must be on disk before it replaces the only other copy of the data.
         if (::fdatasync(copyFd) != 0)
-            fail(QStringLiteral("Could not write %1: %2").arg(compactPath_, systemError()));
+            fail(QCoreApplication::translate("Errors", "Could not write %1: %2")
+                     .arg(compactPath_, systemError()));
         io_.replace(compactPath_, dataPath_);
     } catch (...) {
         ::close(copyFd);

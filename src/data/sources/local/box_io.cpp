@@ -2,6 +2,7 @@
 
 #include "data/sources/local/box_errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -19,7 +20,10 @@ void BoxIo::writeAt(int fd, std::int64_t offset, QByteArrayView data) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw BoxError(std::string("Could not write to the box: ") + std::strerror(errno));
+            //: %1 is the system's reason ("No space left on device")
+            throw BoxError(QCoreApplication::translate("Errors", "Could not write to the box: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                               .toStdString());
         }
         p += n;
         offset += n;
@@ -29,7 +33,8 @@ void BoxIo::writeAt(int fd, std::int64_t offset, QByteArrayView data) {
 
 void BoxIo::replace(const QString& from, const QString& to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw BoxError(QStringLiteral("Could not rename %1 to %2: %3")
+        //: %1 and %2 are file paths, %3 the system's reason
+        throw BoxError(QCoreApplication::translate("Errors", "Could not rename %1 to %2: %3")
                            .arg(from, to, QString::fromLocal8Bit(std::strerror(errno)))
                            .toStdString());
 }

@@ -14,9 +14,14 @@ namespace {
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
+// Shown to the user after "Kibu could not start: ", hence the lower-case start.
 [[noreturn]] void fail(const QString& path, const QString& reason) {
+    //: Follows "Kibu could not start: "; %1 is a file path, %2 the reason, such as "the folder
+    //: /home/ana/.config/kibu is not writable"
     throw PreferencesError(
-        QStringLiteral("cannot use the preferences file %1: %2").arg(path, reason).toStdString());
+        QCoreApplication::translate("Errors", "cannot use the preferences file %1: %2")
+            .arg(path, reason)
+            .toStdString());
 }
 
 } // namespace
@@ -39,21 +44,27 @@ std::unique_ptr<PreferencesProvider> PreferencesProvider::open(const QString& pa
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
     if (!QDir().mkpath(dir))
-        fail(path, QStringLiteral("the folder %1 cannot be created").arg(dir));
+        //: Why the preferences file cannot be used; %1 is a folder path
+        fail(path,
+             QCoreApplication::translate("Errors", "the folder %1 cannot be created").arg(dir));
     if (!QFileInfo(dir).isWritable())
-        fail(path, QStringLiteral("the folder %1 is not writable").arg(dir));
+        //: Why the preferences file cannot be used; %1 is a folder path
+        fail(path, QCoreApplication::translate("Errors", "the folder %1 is not writable").arg(dir));
     if (!info.exists())
         return store;
 
     // A link to a device or a pipe would never end; Kibu would grow until it fails.
     if (!info.isFile())
-        fail(path, QStringLiteral("it is not a regular file"));
+        //: Why the preferences file cannot be used; "it" is the file
+        fail(path, QCoreApplication::translate("Errors", "it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(path, file.errorString());
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes)
-        fail(path, QStringLiteral("it is larger than %1 MB, far more than any settings file")
+        //: Why the preferences file cannot be used; "it" is the file, %1 a number of megabytes
+        fail(path, QCoreApplication::translate(
+                       "Errors", "it is larger than %1 MB, far more than any settings file")
                        .arg(kMaxFileBytes >> 20));
     file.close();
     if (bytes.trimmed().isEmpty())
@@ -75,23 +86,38 @@ std::unique_ptr<PreferencesProvider> PreferencesProvider::open(const QString& pa
     QString aside = stem;
     for (int n = 2; QFileInfo::exists(aside); ++n) // never overwrite an earlier copy
         aside = stem + QLatin1Char('-') + QString::number(n);
-    const QString problem = parses ? QStringLiteral("holds JSON that is not an object of settings")
-                                   : QStringLiteral("cannot be parsed");
-    if (!QFile::rename(path, aside))
-        fail(path, QStringLiteral("it %1 and cannot be moved to %2").arg(problem, aside));
+    if (!QFile::rename(path, aside)) {
+        if (parses)
+            //: Why the preferences file cannot be used; "it" is the file, %1 the path it could
+            //: not be moved to
+            fail(path, QCoreApplication::translate("Errors",
+                                                   "it holds JSON that is not an object of "
+                                                   "settings and cannot be moved to %1")
+                           .arg(aside));
+        //: Why the preferences file cannot be used; "it" is the file, %1 the path it could not
+        //: be moved to
+        fail(path, QCoreApplication::translate("Errors",
+                                               "it cannot be parsed and cannot be moved to %1")
+                       .arg(aside));
+    }
     logLine("PreferencesProvider",
             (parses ? QStringLiteral("%1 holds JSON that is not an object of settings, moved it "
                                      "to %2, starting from the defaults")
                     : QStringLiteral("could not parse %1, moved it to %2, starting from the "
                                      "defaults"))
                 .arg(path, aside));
-    store->setAside_ = SetAside{
-        aside, (parses ? QStringLiteral("The settings file held something other than settings, so "
-                                        "Kibu started with its default settings. The file was "
-                                        "kept as %1.")
-                       : QStringLiteral("The settings file could not be read, so Kibu started with "
-                                        "its default settings. The damaged file was kept as %1."))
-                   .arg(aside)};
+    QString notice;
+    if (parses)
+        //: Desktop notice at start-up; %1 is the path the file was moved to
+        notice = QCoreApplication::translate(
+            "Notices", "The settings file held something other than settings, so Kibu started "
+                       "with its default settings. The file was kept as %1.");
+    else
+        //: Desktop notice at start-up; %1 is the path the file was moved to
+        notice = QCoreApplication::translate(
+            "Notices", "The settings file could not be read, so Kibu started with its default "
+                       "settings. The damaged file was kept as %1.");
+    store->setAside_ = SetAside{aside, notice.arg(aside)};
     return store;
 }
 
