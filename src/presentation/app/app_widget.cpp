@@ -11,7 +11,6 @@
 #include "services/water_prompts.h"
 #include "services/window_service.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -57,7 +56,6 @@ AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent, Start start)
     , appearance_(settings_.load().appearance)
     , column_(new QVBoxLayout(this)) {
     setWindowTitle(QStringLiteral("Kibu"));
-    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     setAutoFillBackground(true);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);

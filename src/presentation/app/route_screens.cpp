@@ -33,6 +33,8 @@
 #include "services/timer_engine.h"
 #include "services/window_service.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 namespace kibu {
@@ -68,7 +70,10 @@ QWidget* settingsPage(const RouteMatch& match, ServiceLocator& locator) {
 
 QWidget* waterCardPage(const RouteMatch&, ServiceLocator& locator) {
     const QString greeting = locator.get<Greeter>().line(
-        QStringLiteral("Time for some water?"), QStringLiteral("Time for some water, {name}?"));
+        //: the water card's question
+        QCoreApplication::translate("Window", "Time for some water?"),
+        //: the water card's question to a user with a name: keep {name} as it is, it becomes the name
+        QCoreApplication::translate("Window", "Time for some water, {name}?"));
     return new WaterCardView(locator.make<WaterCardCubit>(), greeting, [&locator](double height) {
         locator.get<WindowService>().setWaterHeight(height);
     });
@@ -93,8 +98,13 @@ QWidget* aboutPage(const RouteMatch&, ServiceLocator& locator) {
 QWidget* breakSessionPage(const RouteMatch&, ServiceLocator& locator) {
     Greeter* greeter = locator.isRegistered<Greeter>() ? &locator.get<Greeter>() : nullptr;
     return new BreakSessionPage(locator.make<BreakSessionCubit>(), locator.get<Clock>(), [greeter] {
-        const QString plain = QStringLiteral("Nice stretch!");
-        return greeter ? greeter->line(plain, QStringLiteral("Nice stretch, {name}!")) : plain;
+        //: said when a break is done
+        const QString plain = QCoreApplication::translate("Window", "Nice stretch!");
+        return greeter ? greeter->line(plain,
+                                       //: said to a user with a name when a break is done: keep
+                                       //: {name} as it is, it becomes the name
+                                       QCoreApplication::translate("Window", "Nice stretch, {name}!"))
+                       : plain;
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/log.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace kibu {
@@ -11,17 +13,21 @@ QCoro::Task<void> watch(QCoro::Task<void> task, const char* className, QString w
                         QPointer<QObject> context,
                         std::function<void(const QString& error)> onError) {
     QString error;
+    bool unknown = false;
     try {
         co_await std::move(task);
         co_return;
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     } catch (...) {
+        unknown = true;
         error = QStringLiteral("unknown error");
     }
     logLine(className, what + QStringLiteral(" failed: ") + error);
+    // The log keeps English; the user reads the reason in their language.
+    //: the reason shown when an action failed for a cause nobody named
     if (context && onError)
-        onError(error);
+        onError(unknown ? QCoreApplication::translate("Errors", "unknown error") : error);
 }
 
 } // namespace

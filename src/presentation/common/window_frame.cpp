@@ -76,7 +76,7 @@ WindowFrame::WindowFrame(WindowManager& windowManager, const QString& title, QWi
                          QWidget* parent)
     : QWidget(parent)
     , titleBar_(new TitleBar(this))
-    , close_(new IconButton(IconButton::Icon::close, QStringLiteral("Close")))
+    , close_(new IconButton(IconButton::Icon::close, QCoreApplication::translate("Window", "Close")))
     , title_(makeLabel(title, TextStyle::label()))
     , dragArea_(new TitleDragArea(windowManager))
     , child_(child) {
@@ -86,7 +86,7 @@ WindowFrame::WindowFrame(WindowManager& windowManager, const QString& title, QWi
     bar->setContentsMargins(kEdge, 0, kEdge, 1);
     bar->setSpacing(0);
     if (onBack) {
-        back_ = new IconButton(IconButton::Icon::back, QStringLiteral("Back"));
+        back_ = new IconButton(IconButton::Icon::back, QCoreApplication::translate("Window", "Back"));
         connect(back_, &QAbstractButton::clicked, this, [onBack] {
             QToolTip::hideText();
             onBack();
