@@ -169,8 +169,10 @@ TrayMenu TrayService::buildMenu(const TimerState& state, bool doNotDisturb) {
 
     TrayMenuItem stepAway;
     stepAway.type = TrayMenuItem::Type::submenu;
+    //: Submenu: leave the desk for a while, the timer waits
     stepAway.label = QCoreApplication::translate("Tray", "Step away");
     stepAway.submenu = {
+        //: Step away for this long
         item("away_10", QCoreApplication::translate("Tray", "10 minutes"), canStepAway),
         item("away_30", QCoreApplication::translate("Tray", "30 minutes"), canStepAway),
         item("away_60", QCoreApplication::translate("Tray", "1 hour"), canStepAway),
@@ -181,16 +183,24 @@ TrayMenu TrayService::buildMenu(const TimerState& state, bool doNotDisturb) {
     dnd.type = TrayMenuItem::Type::checkbox;
     dnd.checked = doNotDisturb;
 
+    QString toggle;
+    if (running)
+        //: Stops the focus timer
+        toggle = QCoreApplication::translate("Tray", "Stop");
+    else
+        //: Starts the focus timer
+        toggle = QCoreApplication::translate("Tray", "Start");
+    QString pause;
+    if (is<TimerPaused>(state))
+        //: Resumes the paused focus timer
+        pause = QCoreApplication::translate("Tray", "Resume");
+    else
+        //: Pauses the focus timer
+        pause = QCoreApplication::translate("Tray", "Pause");
+
     return {
-        //: Stops or starts the focus timer
-        item("toggle",
-             running ? QCoreApplication::translate("Tray", "Stop")
-                     : QCoreApplication::translate("Tray", "Start"),
-             !onBreak),
-        item("pause",
-             is<TimerPaused>(state) ? QCoreApplication::translate("Tray", "Resume")
-                                    : QCoreApplication::translate("Tray", "Pause"),
-             canPause),
+        item("toggle", toggle, !onBreak),
+        item("pause", pause, canPause),
         item("break_now", QCoreApplication::translate("Tray", "Take a break now"), canBreakNow),
         separator(),
         stepAway,

@@ -22,7 +22,7 @@ struct BreakSessionActive {
     std::optional<Exercise> exercise;
     int exerciseIndex = 0;
     int exerciseCount = 0;
-    std::optional<QString> nextName;
+    std::optional<QString> nextName; // as the catalogue holds it, translated where shown
     Duration turnRemaining{};
     Duration elapsed{};
     Duration total{};
