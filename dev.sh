@@ -3,6 +3,7 @@
 #   ./dev.sh run    install what is missing, build, start Kibu
 #   ./dev.sh test   install what is missing, build, run every test
 #   ./dev.sh package  install what is missing, build, write the Debian package (kibu_*.deb)
+#   ./dev.sh translations  refresh translations/kibu_*.ts from the texts of the sources
 #   ./dev.sh sanitize  the unit suites and a Quit from the tray menu, built with
 #                      AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it after test)
 # Both are idempotent and say nothing when everything is already in place.
@@ -18,12 +19,14 @@ BUILD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qcoro-qt6-dev
   nlohmann-json3-dev zlib1g-dev libx11-dev libxss-dev libxcb-render0-dev libgl-dev
   libwayland-dev wayland-protocols plasma-wayland-protocols qt6-wayland-dev qt6-wayland qt6-base-private-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   node:nodejs npm:npm fonts-noto-color-emoji
 )
 RUN_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils trayer imagemagick dbus dbus-x11 python3 xterm
+  fonts-wqy-microhei
   python3-pyatspi at-spi2-core
   desktop-file-utils appstream xfce4-panel dpkg-dev file lintian
 )
@@ -185,13 +188,24 @@ case ${1:-} in
     (cd "$BUILD_DIR" && cpack -G DEB >cpack.log 2>&1) || { cat "$BUILD_DIR/cpack.log" >&2; exit 1; }
     ls "$BUILD_DIR"/kibu_*.deb
     ;;
+  translations)
+    install_packages qt6-l10n-tools
+    lupdate=/usr/lib/qt6/bin/lupdate
+    files=()
+    for language in de es fr pt_BR zh_CN; do files+=("translations/kibu_$language.ts"); done
+    # The one class declared outside its header's namespace block is no fault of the texts.
+    "$lupdate" -silent -locations none -no-obsolete src -ts "${files[@]}" 2>&1 |
+      { grep -v 'Ignoring definition of undeclared' >&2 || true; }
+    # English needs only its plural forms: every other text is the source itself.
+    "$lupdate" -silent -locations none -no-obsolete -pluralonly src -ts translations/kibu_en.ts
+    ;;
   sanitize)
     install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     install_node_modules
     sanitize
     ;;
   *)
-    echo "usage: $0 run|test|package|sanitize" >&2
+    echo "usage: $0 run|test|package|sanitize|translations" >&2
     exit 2
     ;;
 esac

@@ -1,4 +1,6 @@
 #include "core/await_sync.h"
+#include "core/i18n/languages.h"
+#include "core/i18n/translations.h"
 #include "core/log.h"
 #include "core/route/route_names.h"
 #include "data/repositories/settings_repository.h"
@@ -44,11 +46,16 @@ namespace {
 
 // A start-up failure goes to stderr and, where there is a screen to show it on, to a dialog.
 int reportStartupFailure(const QString& message) {
-    std::fprintf(stderr, "Kibu could not start: %s\n", message.toLocal8Bit().constData());
+    //: Printed on the terminal; %1 is the reason
+    const QString line =
+        QCoreApplication::translate("Errors", "Kibu could not start: %1").arg(message);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        //: The start-up failure dialog's headline; the reason is shown under it
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Kibu"),
-                        QStringLiteral("Kibu could not start"), QMessageBox::Ok);
+                        QCoreApplication::translate("Errors", "Kibu could not start"),
+                        QMessageBox::Ok);
         box.setInformativeText(message);
         box.exec();
     }
@@ -88,6 +95,10 @@ int main(int argc, char* argv[]) {
     // Kibu lives in the tray: closing its window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     kibu::registerFonts();
+    // The desktop's language at once, for what start-up may have to say; a language chosen in
+    // the settings replaces it once they are read.
+    kibu::Translations translations;
+    translations.use(kibu::uiLocale(QString()));
 
     // A second launch hands over to the running Kibu, which shows its window, and ends.
     kibu::SingleInstance instance(kibu::SingleInstance::defaultDir());
@@ -109,6 +120,9 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         return reportStartupFailure(QString::fromLocal8Bit(error.what()));
     }
+    if (const QString language = locator.get<kibu::SettingsRepository>().load().language;
+        !language.isEmpty())
+        translations.use(kibu::uiLocale(language));
     kibu::registerLinuxPlatform(locator);
     locator.registerLazySingleton<kibu::ColorSchemeSource>(
         [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });

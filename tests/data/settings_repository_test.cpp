@@ -112,6 +112,12 @@ TEST_F(SettingsRepositoryTest, HandEditedValuesLoadWithinTheBoundsOfASave) {
     }
     storeString("user_name", QStringLiteral("  Sam  "));
     EXPECT_EQ(repo.load().userName, QStringLiteral("Sam"));
+    // A language Kibu does not ship (or a path slipped in by hand) is the desktop's language.
+    for (const auto& [stored, loaded] : {std::pair{"pt_BR", "pt_BR"}, {"zh_CN", "zh_CN"},
+                                         {"de_DE", ""}, {"xx", ""}, {"../de", ""}, {"", ""}}) {
+        storeString("language", QString::fromLatin1(stored));
+        EXPECT_EQ(repo.load().language, QString::fromLatin1(loaded)) << stored;
+    }
 }
 
 TEST_F(SettingsRepositoryTest, DisabledIdsSplitAndSortOnSave) {
@@ -268,7 +274,8 @@ TEST_F(PreferencesFileTest, SaveWritesKeysInOrderAndPersists) {
                                                 "eye_rest_interval_minutes",
                                                 "eye_rest_seconds",
                                                 "mode_suggestion_handled",
-                                                "user_name"};
+                                                "user_name",
+                                                "language"};
         EXPECT_EQ(keys, expected);
         kibu::awaitSync(prefs->setInt(QStringLiteral("prompt_ignored_water"), 2));
         // Not drained: the provider writes what is pending when it goes away.

@@ -1,5 +1,7 @@
 #include "data/repositories/settings_repository.h"
 
+#include "core/i18n/languages.h"
+
 #include "data/sources/local/preferences_provider.h"
 
 #include <QStringList>
@@ -37,6 +39,7 @@ const QString eyeRestIntervalMinutes = QStringLiteral("eye_rest_interval_minutes
 const QString eyeRestSeconds = QStringLiteral("eye_rest_seconds");
 const QString modeSuggestionHandled = QStringLiteral("mode_suggestion_handled");
 const QString userName = QStringLiteral("user_name");
+const QString language = QStringLiteral("language");
 } // namespace key
 
 const std::vector<std::int64_t> kDefaultPresets{100, 250, 500};
@@ -99,6 +102,7 @@ Settings SettingsRepository::load() const {
     s.modeSuggestionHandled =
         p.getBool(key::modeSuggestionHandled).value_or(d.modeSuggestionHandled);
     s.userName = p.getString(key::userName).value_or(QString());
+    s.language = p.getString(key::language).value_or(QString());
     // A hand-edited file passes the same bounds as a save: a zero-minute work period would loop
     // one-second breaks, a goal of zero would divide by it.
     return normalise(std::move(s));
@@ -124,6 +128,7 @@ SettingsRepository::parsePresets(const std::optional<QString>& text) {
 
 Settings SettingsRepository::normalise(Settings s) {
     s.userName = firstGraphemes(s.userName.trimmed(), kUserNameMaxCharacters);
+    s.language = normalizedLanguage(s.language);
     s.workMinutes = std::clamp<std::int64_t>(s.workMinutes, 1, 240);
     s.breakMinutes = std::clamp<std::int64_t>(s.breakMinutes, 2, 10);
     s.idleThresholdMinutes = std::clamp<std::int64_t>(s.idleThresholdMinutes, 1, 240);
@@ -174,6 +179,7 @@ QCoro::Task<Settings> SettingsRepository::save(Settings given) {
     co_await p.setInt(key::eyeRestSeconds, s.eyeRestSeconds);
     co_await p.setBool(key::modeSuggestionHandled, s.modeSuggestionHandled);
     co_await p.setString(key::userName, s.userName);
+    co_await p.setString(key::language, s.language);
     if (!changes_.isClosed())
         changes_.add(s);
     co_return s;

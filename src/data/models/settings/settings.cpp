@@ -34,6 +34,7 @@ Settings Settings::copyWith(const SettingsChanges& c) const {
     take(s.eyeRestSeconds, c.eyeRestSeconds);
     take(s.modeSuggestionHandled, c.modeSuggestionHandled);
     take(s.userName, c.userName);
+    take(s.language, c.language);
     return s;
 }
 

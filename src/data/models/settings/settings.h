@@ -42,6 +42,7 @@ struct Settings {
     std::int64_t eyeRestSeconds = 20;
     bool modeSuggestionHandled = false;
     QString userName;
+    QString language; // a shipped language's code; empty: the desktop's language
 
     bool operator==(const Settings&) const = default;
 
@@ -77,6 +78,7 @@ struct SettingsChanges {
     std::optional<std::int64_t> eyeRestSeconds;
     std::optional<bool> modeSuggestionHandled;
     std::optional<QString> userName;
+    std::optional<QString> language;
 };
 
 } // namespace kibu
