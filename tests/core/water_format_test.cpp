@@ -1,5 +1,7 @@
 #include "core/utils/water_format.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace kibu {
@@ -23,6 +25,26 @@ TEST(WaterFormatTest, LitresKeepOneDigitWithoutRoundingUp) {
         EXPECT_EQ(litresNumber(ml), QString::fromLatin1(text)) << ml;
     EXPECT_EQ(formatLitres(1050), QStringLiteral("1 L"));
     EXPECT_EQ(formatLitres(12345), QStringLiteral("12.3 L"));
+}
+
+// Amounts are grouped and litres broken as the locale Kibu speaks in does it.
+TEST(WaterFormatTest, NumbersFollowTheLocale) {
+    const QLocale before;
+    struct Case {
+        const char* locale;
+        std::int64_t ml;
+        const char* grouped;
+        const char* litres;
+    };
+    const Case cases[] = {{"en_US", 1250, "1,250", "1.2"}, {"de_DE", 1250, "1.250", "1,2"},
+                          {"pt_BR", 12345, "12.345", "12,3"}, {"zh_CN", 12345, "12,345", "12.3"},
+                          {"es_ES", 2000, "2000", "2"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(groupMl(c.ml), QString::fromUtf8(c.grouped)) << c.locale;
+        EXPECT_EQ(litresNumber(c.ml), QString::fromUtf8(c.litres)) << c.locale;
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

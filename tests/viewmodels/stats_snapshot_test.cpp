@@ -95,6 +95,29 @@ TEST_F(StatsSnapshotTest, BreaksFillTheWeekTheGridAndTheCards) {
               (QStringList{"Tue", "Wed", "Today"}));
 }
 
+// Day and month names come from the locale Kibu speaks in, not from its own texts.
+TEST(StatsNames, DayAndMonthNamesFollowTheLocale) {
+    const QLocale before;
+    const std::vector<QDate> days{QDate(2025, 2, 24), QDate(2025, 2, 26), QDate(2025, 3, 3)};
+    struct Case {
+        const char* locale;
+        QStringList week;
+        const char* march;
+        const char* shortMarch;
+    };
+    const Case cases[] = {{"en_GB", {"Mon", "Wed"}, "March", "Mar"},
+                          {"de_DE", {"Mo", "Mi"}, "März", "Mär"},
+                          {"zh_CN", {"周一", "周三"}, "三月", "3月"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const QStringList week = weekLabels(days);
+        EXPECT_EQ(week.mid(0, 2), c.week) << c.locale;
+        EXPECT_EQ(monthName(3), QString::fromUtf8(c.march)) << c.locale;
+        EXPECT_EQ(monthLabels().at(2), QString::fromUtf8(c.shortMarch)) << c.locale;
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(StatsSnapshotTest, MascotLinesFollowTodayAndTheStreak) {
     StatsLoaded s;
     s.dailyGoal = 4;

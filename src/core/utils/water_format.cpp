@@ -1,19 +1,14 @@
 #include "core/utils/water_format.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 namespace kibu {
 
 QString groupMl(std::int64_t ml) {
-    const QString digits = QString::number(std::max<std::int64_t>(ml, 0));
-    QString out;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += QLatin1Char(',');
-        out += digits[i];
-    }
-    return out;
+    // Grouped as the locale groups: 1,050 in English, 1.050 in German.
+    return QLocale().toString(qlonglong(std::max<std::int64_t>(ml, 0)));
 }
 
 QString formatMl(std::int64_t ml) {
@@ -22,11 +17,11 @@ QString formatMl(std::int64_t ml) {
 }
 
 QString litresNumber(std::int64_t ml) {
-    ml = std::max<std::int64_t>(ml, 0);
-    QString out = QString::number(ml / 1000);
-    if (const std::int64_t tenths = ml / 100 % 10; tenths != 0)
-        out += QLatin1Char('.') + QString::number(tenths);
-    return out;
+    // Whole litres alone, else to the tenth below (1.2 L until 1.3 is reached).
+    const std::int64_t tenths = std::max<std::int64_t>(ml, 0) / 100;
+    const QLocale locale;
+    return tenths % 10 == 0 ? locale.toString(qlonglong(tenths / 10))
+                            : locale.toString(double(tenths) / 10.0, 'f', 1);
 }
 
 QString formatLitres(std::int64_t ml) {

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -339,7 +340,8 @@ void StatsView::renderWater(const WaterStats& water) {
         //: the last drink today: %1 is the amount (e.g. "250 ml"), %2 the time (e.g. "14:05")
         lastDrink_->setText(QCoreApplication::translate("Stats", "Last: %1 at %2")
                                 .arg(formatMl(water.lastDrink->ml),
-                                     twoDigits(t.hour()) + QLatin1Char(':') + twoDigits(t.minute())));
+                                     QLocale().toString(QTime(t.hour(), t.minute()),
+                                                        QLocale::ShortFormat)));
         applyTextStyle(lastDrink_, TextStyle::caption());
     } else {
         lastDrink_->setText(QCoreApplication::translate("Stats", "Nothing logged yet today"));

@@ -5,6 +5,7 @@
 #include "data/repositories/water_repository.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <array>
 
 namespace kibu {
@@ -66,14 +67,7 @@ std::optional<WaterStats> waterStats(const Settings& settings, const WaterReposi
 } // namespace
 
 QString monthName(int month) {
-    static const std::array<const char*, 12> names{
-        QT_TRANSLATE_NOOP("Stats", "January"),   QT_TRANSLATE_NOOP("Stats", "February"),
-        QT_TRANSLATE_NOOP("Stats", "March"),     QT_TRANSLATE_NOOP("Stats", "April"),
-        QT_TRANSLATE_NOOP("Stats", "May"),       QT_TRANSLATE_NOOP("Stats", "June"),
-        QT_TRANSLATE_NOOP("Stats", "July"),      QT_TRANSLATE_NOOP("Stats", "August"),
-        QT_TRANSLATE_NOOP("Stats", "September"), QT_TRANSLATE_NOOP("Stats", "October"),
-        QT_TRANSLATE_NOOP("Stats", "November"),  QT_TRANSLATE_NOOP("Stats", "December")};
-    return month >= 1 && month <= 12 ? QCoreApplication::translate("Stats", names[month - 1])
+    return month >= 1 && month <= 12 ? QLocale().standaloneMonthName(month, QLocale::LongFormat)
                                      : QString();
 }
 

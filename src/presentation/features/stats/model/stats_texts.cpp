@@ -1,7 +1,7 @@
 #include "presentation/features/stats/model/stats_texts.h"
 
 #include <QCoreApplication>
-#include <array>
+#include <QLocale>
 
 namespace kibu {
 
@@ -11,17 +11,13 @@ QString streakLabel(std::int64_t n) {
 }
 
 QStringList weekLabels(const std::vector<QDate>& dates) {
-    // The app's own short names, translated with the rest of its texts.
-    static const std::array<const char*, 7> names{
-        QT_TRANSLATE_NOOP("Stats", "Mon"), QT_TRANSLATE_NOOP("Stats", "Tue"),
-        QT_TRANSLATE_NOOP("Stats", "Wed"), QT_TRANSLATE_NOOP("Stats", "Thu"),
-        QT_TRANSLATE_NOOP("Stats", "Fri"), QT_TRANSLATE_NOOP("Stats", "Sat"),
-        QT_TRANSLATE_NOOP("Stats", "Sun")};
+    const QLocale locale;
     QStringList out;
     for (std::size_t i = 0; i < dates.size(); ++i)
         //: a chart's label under today's bar, in place of the weekday
-        out << (i + 1 == dates.size() ? QCoreApplication::translate("Stats", "Today")
-                                      : QCoreApplication::translate("Stats", names[dates[i].dayOfWeek() - 1]));
+        out << (i + 1 == dates.size()
+                    ? QCoreApplication::translate("Stats", "Today")
+                    : locale.standaloneDayName(dates[i].dayOfWeek(), QLocale::ShortFormat));
     return out;
 }
 
@@ -42,15 +38,11 @@ QString mascotMessage(const StatsLoaded& state, const std::optional<QString>& na
 }
 
 QStringList monthLabels() {
-    //: short month names under the year's water chart
-    return {QCoreApplication::translate("Stats", "Jan"), QCoreApplication::translate("Stats", "Feb"),
-            QCoreApplication::translate("Stats", "Mar"), QCoreApplication::translate("Stats", "Apr"),
-            //: short month name; may be the same word as the full "May"
-            QCoreApplication::translate("Stats", "May", "short"),
-            QCoreApplication::translate("Stats", "Jun"), QCoreApplication::translate("Stats", "Jul"),
-            QCoreApplication::translate("Stats", "Aug"), QCoreApplication::translate("Stats", "Sep"),
-            QCoreApplication::translate("Stats", "Oct"), QCoreApplication::translate("Stats", "Nov"),
-            QCoreApplication::translate("Stats", "Dec")};
+    const QLocale locale;
+    QStringList out;
+    for (int month = 1; month <= 12; ++month)
+        out << locale.standaloneMonthName(month, QLocale::ShortFormat);
+    return out;
 }
 
 } // namespace kibu
