@@ -79,8 +79,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE "${KIBU_DEB_RELEASE}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so the binary does not name it: Qt's Wayland platform.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Loaded at run time, so the binary does not name them: Qt's Wayland platform, Qt's own texts
+# in the user's language (its dialogs' buttons), and a font with Chinese glyphs for the
+# Chinese texts (DM Sans has none; the desktop's fallback takes them from it).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei")
 # The tests and benchmarks are not part of the application.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/")
 include(CPack)
