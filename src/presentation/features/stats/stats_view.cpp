@@ -77,10 +77,6 @@ QPushButton* textButton(const QString& text) {
     return b;
 }
 
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 ExportDialogs ExportDialogs::standard() {
