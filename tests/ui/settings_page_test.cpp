@@ -14,6 +14,7 @@
 #include "viewmodels/viewmodel_fixture.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -359,6 +360,36 @@ TEST_F(SettingsPageTest, TheNameIsStoredTrimmedAndShownAsPlainText) {
     settle();
     EXPECT_EQ(settings.load().userName, QStringLiteral("<b>Ana</b>"));
     EXPECT_EQ(name->text(), QStringLiteral(" <b>Ana</b> ")) << "the field keeps what was typed";
+}
+
+// The language list names each language in itself, shows the stored choice and stores a new
+// one by keyboard; the change waits for the next start.
+TEST_F(SettingsPageTest, TheLanguageChoiceStoresTheLanguagesCode) {
+    awaitSync(settings.save(settings.load().copyWith({.language = QStringLiteral("fr")})));
+    auto page = open(SettingsPane::general);
+    auto* choice = page->view()->paneWidget()->findChild<QComboBox*>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->accessibleName(), QStringLiteral("Language"));
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Français"));
+    QStringList items;
+    for (int i = 0; i < choice->count(); ++i)
+        items << choice->itemText(i);
+    EXPECT_EQ(items, (QStringList{"System default", "Deutsch", "English", "Español", "Français",
+                                  "Português (Brasil)", "简体中文"}));
+    bool noted = false;
+    for (auto* label : page->view()->paneWidget()->findChildren<QLabel*>())
+        noted = noted || label->text() == QStringLiteral("Kibu will use this language after a restart");
+    EXPECT_TRUE(noted);
+
+    choice->setFocus();
+    key(choice, Qt::Key_Down); // the next one down: Português (Brasil)
+    settle();
+    EXPECT_EQ(settings.load().language, QStringLiteral("pt_BR"));
+    EXPECT_EQ(QLocale().language(), QLocale::English) << "nothing changes before a restart";
+    choice->setCurrentIndex(0);
+    Q_EMIT choice->activated(0);
+    settle();
+    EXPECT_EQ(settings.load().language, QString());
 }
 
 TEST_F(SettingsPageTest, BackGoesToTheTimer) {

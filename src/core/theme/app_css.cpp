@@ -123,6 +123,18 @@ QLineEdit:focus, QAbstractSpinBox:focus { border-color: @accent; }
 QLineEdit[error="true"] { border-color: @danger; }
 QLineEdit:disabled, QAbstractSpinBox:disabled { color: @faintText; }
 QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { width: 0px; border: none; }
+QComboBox {
+    font-family: "DMSans"; font-size: 14px;
+    padding: 6px 10px; border: 1px solid @border; border-radius: 10px;
+    background-color: @surface; color: @text;
+}
+QComboBox:focus, QComboBox:on { border-color: @accent; }
+QComboBox::drop-down { border: none; width: 26px; subcontrol-origin: padding; subcontrol-position: center right; }
+QComboBox QAbstractItemView {
+    font-family: "DMSans"; font-size: 14px; outline: none; padding: 4px;
+    border: 1px solid @border; background-color: @surface; color: @text;
+    selection-background-color: @accent; selection-color: @onAccent;
+}
 
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }

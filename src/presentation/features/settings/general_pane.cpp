@@ -1,14 +1,20 @@
 #include "presentation/features/settings/general_pane.h"
 
+#include "core/i18n/languages.h"
 #include "data/repositories/settings_repository.h"
 #include "presentation/common/grapheme_line_edit.h"
 #include "presentation/common/setting_row.h"
 #include "presentation/common/toggle_switch.h"
 #include "presentation/features/settings/model/settings_cubit.h"
 
+#include "presentation/theme/text_style.h"
+
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kibu {
 
@@ -69,6 +75,31 @@ GeneralPane::GeneralPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOpera
             run_(cubit_.setAppearance(a), QT_TRANSLATE_NOOP("Settings", "saving the appearance"));
         });
     addSection(column, QCoreApplication::translate("Settings", "Appearance"), appearance_);
+    column->addSpacing(12);
+
+    // Each language named in itself, so that a user lost in a foreign one finds their own.
+    language_ = new QComboBox;
+    language_->addItem(QCoreApplication::translate("Settings", "System default"), QString());
+    for (const auto& language : shippedLanguages())
+        language_->addItem(language.nativeName, language.code);
+    language_->setAccessibleName(QCoreApplication::translate("Settings", "Language"));
+    language_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(language_, &QComboBox::activated, this, [this](int index) {
+        run_(cubit_.setLanguage(language_->itemData(index).toString()),
+             QT_TRANSLATE_NOOP("Settings", "saving the language"));
+    });
+    auto* languageBox = new QWidget;
+    auto* languageColumn = new QVBoxLayout(languageBox);
+    languageColumn->setContentsMargins(0, 0, 0, 0);
+    languageColumn->setSpacing(6);
+    languageColumn->addWidget(language_, 0, Qt::AlignLeft);
+    const QString restartNote =
+        QCoreApplication::translate("Settings", "Kibu will use this language after a restart");
+    auto* note = makeLabel(restartNote, TextStyle::caption(), /*muted=*/true);
+    note->setWordWrap(true);
+    languageColumn->addWidget(note);
+    language_->setAccessibleDescription(restartNote);
+    addSection(column, QCoreApplication::translate("Settings", "Language"), languageBox);
     column->addStretch(1);
     show(s);
 }
@@ -82,6 +113,7 @@ void GeneralPane::show(const SettingsLoaded& s) {
     switchOf(tray_)->setChecked(s.settings.showTimerInMenuBar);
     switchOf(sounds_)->setChecked(s.settings.soundsEnabled);
     appearance_->setSelected(s.settings.appearance);
+    language_->setCurrentIndex(std::max(0, language_->findData(s.settings.language)));
 }
 
 QString launchAtLoginSubtitle(bool failed) {

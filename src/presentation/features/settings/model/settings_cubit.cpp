@@ -167,6 +167,10 @@ QCoro::Task<void> SettingsCubit::setUserName(QString name) {
     return set({.userName = std::move(name)});
 }
 
+QCoro::Task<void> SettingsCubit::setLanguage(QString language) {
+    return set({.language = std::move(language)});
+}
+
 QCoro::Task<void> SettingsCubit::setWaterEnabled(bool on) { return set({.waterEnabled = on}); }
 
 QCoro::Task<void> SettingsCubit::setWaterGoal(std::int64_t ml) { return set({.waterGoalMl = ml}); }

@@ -42,6 +42,8 @@ public:
     QCoro::Task<void> setShowTimerInMenuBar(bool on);
     QCoro::Task<void> setLaunchAtLogin(bool on);
     QCoro::Task<void> setUserName(QString name);
+    // A shipped language's code, or empty for the desktop's; used from the next start.
+    QCoro::Task<void> setLanguage(QString language);
     QCoro::Task<void> setWaterEnabled(bool on);
     QCoro::Task<void> setWaterGoal(std::int64_t ml);
     QCoro::Task<void> setWaterInterval(std::int64_t minutes);
