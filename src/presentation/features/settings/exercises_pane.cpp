@@ -30,14 +30,14 @@ ExercisesPane::ExercisesPane(SettingsCubit& cubit, const SettingsLoaded& s, RunO
                                   TextStyle{12, QFont::Bold});
         row->addWidget(seconds);
         auto* toggle = new ToggleSwitch(true);
-        toggle->setAccessibleName(exercise.name);
-        toggle->setAccessibleDescription(exercise.instruction);
+        toggle->setAccessibleName(exercise.displayName());
+        toggle->setAccessibleDescription(exercise.displayInstruction());
         const QString id = exercise.id;
         connect(toggle, &ToggleSwitch::changeRequested, this, [this, id](bool on) {
             run_(cubit_.setExerciseEnabled(id, on), QT_TRANSLATE_NOOP("Settings", "saving the exercises"));
         });
         row->addWidget(toggle);
-        column->addWidget(new SettingRow(exercise.name, exercise.instruction, trailing));
+        column->addWidget(new SettingRow(exercise.displayName(), exercise.displayInstruction(), trailing));
         switches_.push_back({exercise.id, toggle});
     }
     column->addStretch(1);
