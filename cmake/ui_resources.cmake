@@ -29,7 +29,8 @@ include(GNUInstallDirs)
 install(FILES "${KIBU_FONT_LICENSE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/kibu"
   RENAME "DMSans-OFL.txt")
 
-# kibu-gallery OUT_DIR: every control in both palettes as PNG files, for review.
+# kibu-gallery [--language CODE] OUT_DIR: every control and screen in both palettes as PNG files,
+# for review; with a language, the screens in that language.
 file(GLOB KIBU_GALLERY_SOURCES CONFIGURE_DEPENDS
   "${PROJECT_SOURCE_DIR}/tools/gallery/*.cpp" "${PROJECT_SOURCE_DIR}/tools/gallery/*.h")
 add_executable(kibu-gallery ${KIBU_GALLERY_SOURCES})

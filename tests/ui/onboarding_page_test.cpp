@@ -10,6 +10,7 @@
 #include "presentation/theme/app_theme.h"
 #include "ui/keys.h"
 #include "ui/pixels.h"
+#include "ui/text_fit.h"
 #include "viewmodels/viewmodel_fixture.h"
 
 #include <QApplication>
@@ -56,22 +57,6 @@ protected:
         return false;
     }
 
-    // The texts of visible labels under root that their boxes cut: lower than their wrapped
-    // text needs, narrower than their one line, or reaching out of root.
-    static QStringList cutTexts(const QWidget* root) {
-        QStringList cut;
-        for (auto* l : root->findChildren<QLabel*>()) {
-            if (!l->isVisibleTo(root) || l->text().isEmpty())
-                continue;
-            const int needed =
-                l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
-            const QRect box(l->mapTo(root, QPoint(0, 0)), l->size());
-            if (l->height() < needed || (!l->wordWrap() && l->width() < l->sizeHint().width()) ||
-                !root->rect().contains(box))
-                cut << l->text();
-        }
-        return cut;
-    }
     // Whether the widget lies wholly inside the card, and the card inside what scrolls.
     static bool reachable(const OnboardingView& v, const QWidget* w) {
         const QWidget* card = v.card();

@@ -1,6 +1,9 @@
-// kibu-gallery OUT_DIR: renders every common control in the light and the dark palette to PNG
-// files, for looking at them side by side.
+// kibu-gallery [--language CODE] OUT_DIR: renders every common control and every screen in the
+// light and the dark palette to PNG files, for looking at them side by side; with a language,
+// only the screens, in that language.
 
+#include "core/i18n/languages.h"
+#include "core/i18n/translations.h"
 #include "data/repositories/settings_repository.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
@@ -22,8 +25,9 @@
 #include "presentation/common/window_frame.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
+#include "pseudo_translator.h"
+#include "screen_catalogue.h"
 #include "toolkit_sheets.h"
-#include "settings_screens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +40,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <qcoro/qcorotask.h>
@@ -433,26 +438,71 @@ bool render(QWidget* content, const QString& path, int margin = 24) {
 } // namespace
 } // namespace kibu
 
+namespace {
+
+constexpr char kUsage[] = "usage: kibu-gallery [--language CODE] OUT_DIR\n";
+
+// The languages --language takes: the shipped ones and the made-up one that checks layouts.
+bool knownLanguage(const QString& code) {
+    if (code == QLatin1String("pseudo"))
+        return true;
+    const auto& all = kibu::shippedLanguages();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const kibu::ShippedLanguage& l) { return l.code == code; });
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        std::printf("usage: kibu-gallery OUT_DIR\n"
-                    "Renders every animation and control of Kibu to PNG files in OUT_DIR.\n");
+    QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
+        std::printf("%s"
+                    "Renders every animation, control and screen of Kibu to PNG files in OUT_DIR.\n"
+                    "--language CODE renders only the screens, in one language: %s, or pseudo\n"
+                    "(every text some 40 %% longer, with accents) to check that layouts hold.\n",
+                    kUsage, [] {
+                        QStringList codes;
+                        for (const auto& l : kibu::shippedLanguages())
+                            codes << l.code;
+                        return codes.join(QStringLiteral(", ")).toLocal8Bit();
+                    }().constData());
         return 0;
     }
-    if (argc != 2 || first.startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: kibu-gallery OUT_DIR\n");
+    QString language;
+    if (args.size() == 3 && args[0] == QLatin1String("--language")) {
+        language = args[1];
+        args = args.mid(2);
+        if (!knownLanguage(language)) {
+            std::fprintf(stderr, "kibu-gallery: no language %s\n%s", qPrintable(language), kUsage);
+            return 2;
+        }
+    }
+    if (args.size() != 1 || args[0].startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
-    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    const QString outDir = args[0];
     if (!QDir().mkpath(outDir)) {
-        std::fprintf(stderr, "kibu-gallery: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "kibu-gallery: cannot create %s\n", qPrintable(outDir));
         return 1;
     }
     kibu::registerFonts();
+    // English unless a language is asked for; the English plural forms lie under every language.
+    kibu::Translations translations;
+    kibu::PseudoTranslator pseudo;
+    const bool isPseudo = language == QLatin1String("pseudo");
+    translations.use(kibu::uiLocale(isPseudo ? QString() : language, QLocale::c()));
+    if (isPseudo)
+        QCoreApplication::installTranslator(&pseudo);
+    if (!language.isEmpty()) {
+        const int missing = kibu::renderScreenCatalogue(outDir);
+        if (missing)
+            std::fprintf(stderr, "kibu-gallery: could not write %d screen pictures\n", missing);
+        return missing == 0 ? 0 : 1;
+    }
 
     using Sheet = std::function<QWidget*()>;
     const std::pair<const char*, Sheet> sheets[] = {
@@ -489,9 +539,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "kibu-gallery: could not write the toolkit pictures\n");
         ++failures;
     }
-    if (const int missing = kibu::renderSettingsScreens(outDir)) {
-        std::fprintf(stderr, "kibu-gallery: could not write %d settings and onboarding pictures\n",
-                     missing);
+    if (const int missing = kibu::renderScreenCatalogue(outDir)) {
+        std::fprintf(stderr, "kibu-gallery: could not write %d screen pictures\n", missing);
         ++failures;
     }
 

@@ -104,7 +104,10 @@ StripItem::StripItem(const QString& label, bool flame, QWidget* parent)
     top->addWidget(value_);
     top->addStretch(1);
     column->addLayout(top);
-    column->addWidget(label_, 0, Qt::AlignHCenter);
+    // A longer name takes a second line rather than the neighbours' room.
+    label_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(label_);
 }
 
 void StripItem::setValue(const QString& value) {
@@ -163,6 +166,12 @@ TimerBody::TimerBody(const TimerState& state, const TimerSummary& summary, Timer
     connect(stepAway_, &QPushButton::clicked, this, [this] { actions_.stepAway(); });
     row->addWidget(breakNow_, 1);
     row->addWidget(stepAway_, 1);
+    // Side by side while both texts fit the column, one above the other where a language needs
+    // the room; the page's fit box shrinks the taller column.
+    breakNow_->ensurePolished();
+    stepAway_->ensurePolished();
+    if (breakNow_->sizeHint().width() + stepAway_->sizeHint().width() + row->spacing() > kWidth)
+        row->setDirection(QBoxLayout::TopToBottom);
     column->addLayout(row);
     column->addSpacing(16);
 

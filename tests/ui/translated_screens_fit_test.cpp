@@ -1,0 +1,87 @@
+// Every screen in every language Kibu ships, and in a made-up one whose texts are some 40 %
+// longer than the English: each label, button and badge holds its whole text.
+
+#include "core/i18n/languages.h"
+#include "core/i18n/translations.h"
+#include "presentation/app/fonts.h"
+#include "presentation/theme/app_theme.h"
+#include "pseudo_translator.h"
+#include "screen_catalogue.h"
+#include "ui/text_fit.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace kibu {
+namespace {
+
+std::vector<QString> languages() {
+    std::vector<QString> codes;
+    for (const auto& l : shippedLanguages())
+        codes.push_back(l.code);
+    codes.push_back(QStringLiteral("pseudo"));
+    return codes;
+}
+
+TEST(PseudoTranslatorTest, TextsGrowWithAccentsAndKeepWhatTheCodeFillsIn) {
+    const struct {
+        const char* source;
+        const char* pseudo;
+    } cases[] = {
+        {"Start", "[Šţåŕţ ~~~~]"},
+        {"%n min", "[%n mîñ ~~~~]"},
+        {"You're all set, %1", "[Ýöü'ŕé åll šéţ, %1 ~~~~]"},
+        {"Time for some water, {name}?", "[Ţîmé föŕ šömé wåţéŕ, {name}? ~~~~~~~~]"},
+        {"%L1 of %L2 ml today", "[%L1 öf %L2 ml ţödåý ~~~~~]"},
+        {"&Save <b>now</b> &amp; 100%", "[&Šåvé <b>ñöw</b> &amp; 100% ~~~~~~~~]"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PseudoTranslator::pseudo(QString::fromUtf8(c.source)).toStdString(), c.pseudo);
+
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    EXPECT_EQ(QCoreApplication::translate("Stats", "%n days", nullptr, 3),
+              QStringLiteral("[3 dåýš ~~~~]"));
+    QCoreApplication::removeTranslator(&pseudo);
+    EXPECT_EQ(QCoreApplication::translate("Stats", "%n days", nullptr, 1), QStringLiteral("1 day"))
+        << "English again once it is gone";
+}
+
+class TranslatedScreensFitTest : public ::testing::TestWithParam<QString> {
+protected:
+    void TearDown() override {
+        // The suite reads English texts and formats.
+        QLocale::setDefault(uiLocale(QString(), QLocale::c()));
+        AppTheme::light().install();
+    }
+};
+
+TEST_P(TranslatedScreensFitTest, EveryTextFitsItsBox) {
+    ASSERT_TRUE(registerFonts());
+    const QString language = GetParam();
+    Translations translations;
+    PseudoTranslator pseudo;
+    if (language == QLatin1String("pseudo"))
+        QCoreApplication::installTranslator(&pseudo);
+    else
+        ASSERT_TRUE(translations.use(QLocale(language)));
+    AppTheme::light().install();
+
+    ScreenCatalogue catalogue;
+    QStringList cut;
+    for (const CatalogueScreen& screen : catalogue.screens()) {
+        const auto widget = ScreenCatalogue::show(screen);
+        for (const QString& problem : test::cutTexts(widget.get()))
+            cut << screen.name + QStringLiteral(": ") + problem;
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut in " << language.toStdString() << ":\n"
+                               << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreensFitTest, ::testing::ValuesIn(languages()),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+} // namespace
+} // namespace kibu
