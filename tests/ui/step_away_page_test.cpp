@@ -74,6 +74,24 @@ TEST_F(StepAwayPageTest, CustomMinutesFromTheField) {
     EXPECT_FALSE(page->customField()->error().isEmpty());
 }
 
+// A line longer than its tile (as in a longer language) takes a second line and the tile
+// grows for it, rather than ending in an ellipsis.
+TEST_F(StepAwayPageTest, ALongTileLineWrapsAndTheTileGrows) {
+    StepAwayPage page(locator);
+    page.resize(360, 480);
+    page.show();
+    drainEvents();
+    StepAwayTile* tile = page.tile(StepAwayChoice::walk);
+    EXPECT_EQ(tile->height(), 84) << "one line each, as designed";
+    tile->setLines(QStringLiteral("1 hour"),
+                   QStringLiteral("A walk round the block or the errands put off all week"));
+    drainEvents();
+    EXPECT_GE(tile->height(), 84 + 12);
+    EXPECT_EQ(tile->height(), tile->heightForWidth(tile->width()));
+    EXPECT_EQ(page.tile(StepAwayChoice::custom)->height(), tile->height())
+        << "its row grows with it";
+}
+
 TEST_F(StepAwayPageTest, EnterStartsAndTheTimerPageTakesOver) {
     save({.onboardingDone = true});
     AppRouter& router = locator.get<AppRouter>();

@@ -8,6 +8,7 @@
 #include "presentation/theme/text_style.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -23,6 +24,20 @@ constexpr int kCardPadding = 16;
 constexpr int kTitleHeight = 40;
 constexpr int kValueText = 22;
 constexpr int kLabelText = 22;
+
+// The font made smaller, never larger, until the text fits the room: a day or month name
+// longer than its column shrinks rather than running into its neighbours.
+QFont fitted(QFont font, const QString& text, double room) {
+    const double wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide <= room || wide <= 0)
+        return font;
+    const double factor = room / wide;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * factor))));
+    else
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
+    return font;
+}
 
 void paintCard(QPainter& p, const QWidget* w) {
     const AppPalette palette = paletteOf(w);
@@ -118,11 +133,13 @@ void WeekChart::paintEvent(QPaintEvent*) {
         p.setPen(qcolor(palette.text));
         p.drawText(QRectF(cell.left(), bar.top() - kValueText, column, kValueText),
                    Qt::AlignHCenter | Qt::AlignBottom, format_ ? format_(values_[i]) : QString());
-        p.setFont(TextStyle::caption().font());
         p.setPen(qcolor(palette.mutedText));
-        if (qsizetype(i) < labels_.size())
+        if (qsizetype(i) < labels_.size()) {
+            const QString& label = labels_[qsizetype(i)];
+            p.setFont(fitted(TextStyle::caption().font(), label, column - 2));
             p.drawText(QRectF(cell.left(), area.bottom() + 4, column, kLabelText - 4),
-                       Qt::AlignHCenter | Qt::AlignTop, labels_[qsizetype(i)]);
+                       Qt::AlignHCenter | Qt::AlignTop, label);
+        }
     }
 }
 

@@ -26,6 +26,23 @@ namespace kibu {
 
 namespace {
 
+// A tile's two lines, wrapped where a language makes them longer than the tile is wide.
+constexpr qreal kTileMargin = 14;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+
+// The heights of the large and the small line at this width: as designed for one line each,
+// taller by what their wrapped text needs beyond one line.
+std::pair<qreal, qreal> lineHeights(const QString& large, const QString& small, int width) {
+    const QRect room(0, 0, std::max(1, int(width - 2 * kTileMargin)), 10000);
+    const auto beyondOneLine = [&room](const QFont& font, const QString& text) {
+        const QFontMetrics metrics(font);
+        const int oneLine = metrics.boundingRect(room, kTextFlags, QStringLiteral("X")).height();
+        return std::max(0, metrics.boundingRect(room, kTextFlags, text).height() - oneLine);
+    };
+    return {20 + beyondOneLine(TextStyle::label().font(), large),
+            16 + beyondOneLine(TextStyle::caption().font(), small)};
+}
+
 Icon iconFor(StepAwayChoice choice) {
     switch (choice) {
     case StepAwayChoice::coffee:
@@ -49,7 +66,9 @@ StepAwayTile::StepAwayTile(StepAwayChoice choice, QWidget* parent)
     setAutoExclusive(false);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     // One of four lengths: a radio button of the tiles' group to a screen reader.
     setAccessibleRole(this, QAccessible::RadioButton);
 }
@@ -61,7 +80,13 @@ void StepAwayTile::setLines(const QString& large, const QString& small) {
     small_ = small;
     //: read by a screen reader for a tile: %1 is its length (e.g. "15 min"), %2 its name (e.g. "Coffee")
     setAccessibleName(QCoreApplication::translate("StepAway", "%1, %2").arg(large, small));
+    updateGeometry();
     update();
+}
+
+int StepAwayTile::heightForWidth(int width) const {
+    const auto [large, small] = lineHeights(large_, small_, width);
+    return int(std::ceil(40 + large + small + 8));
 }
 
 void StepAwayTile::setSelected(bool selected) {
@@ -96,20 +121,16 @@ void StepAwayTile::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(box.adjusted(-0.5, -0.5, 0.5, 0.5), 14, 14);
     }
 
-    const qreal left = 14;
+    const qreal left = kTileMargin;
     paintIcon(painter, iconFor(choice_), QRectF(left, 12, 22, 22), text);
+    const auto [largeHeight, smallHeight] = lineHeights(large_, small_, width());
     painter.setPen(text);
     painter.setFont(TextStyle::label().font());
-    const QRectF largeBox(left, 40, width() - 2 * left, 20);
-    painter.drawText(
-        largeBox, Qt::AlignLeft | Qt::AlignVCenter,
-        painter.fontMetrics().elidedText(large_, Qt::ElideRight, int(largeBox.width())));
+    painter.drawText(QRectF(left, 40, width() - 2 * left, largeHeight), kTextFlags, large_);
     painter.setPen(muted);
     painter.setFont(TextStyle::caption().font());
-    const QRectF smallBox(left, 60, width() - 2 * left, 16);
-    painter.drawText(
-        smallBox, Qt::AlignLeft | Qt::AlignVCenter,
-        painter.fontMetrics().elidedText(small_, Qt::ElideRight, int(smallBox.width())));
+    painter.drawText(QRectF(left, 40 + largeHeight, width() - 2 * left, smallHeight), kTextFlags,
+                     small_);
 }
 
 void StepAwayTile::enterEvent(QEnterEvent* event) {

@@ -33,6 +33,9 @@ public:
 
     QSize sizeHint() const override { return {150, 84}; }
     QSize minimumSizeHint() const override { return {120, 84}; }
+    // Taller when a line needs a second one at this width.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
