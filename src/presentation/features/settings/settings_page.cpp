@@ -32,7 +32,9 @@ class Sidebar final : public QWidget {
 public:
     explicit Sidebar(QWidget* parent = nullptr) : QWidget(parent) {
         installSidebarAccessibility();
-        setFixedWidth(kSidebarWidth);
+        // As wide as its longest entry needs, never narrower than the design's column.
+        setMinimumWidth(kSidebarWidth);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         setAccessibleName(QCoreApplication::translate("Settings", "Settings sections"));
     }
 
@@ -110,7 +112,11 @@ SidebarEntry::SidebarEntry(const QString& label, QWidget* parent)
     setAttribute(Qt::WA_Hover);
 }
 
-QSize SidebarEntry::sizeHint() const { return {kSidebarWidth - 24, 40}; }
+QSize SidebarEntry::sizeHint() const {
+    // Room for the label in its bold (selected) weight beside the entry's padding.
+    const QFontMetrics bold(TextStyle{14, QFont::Bold}.font());
+    return {std::max(kSidebarWidth - 24, bold.horizontalAdvance(text()) + 22 + 2), 40};
+}
 
 void SidebarEntry::paintEvent(QPaintEvent*) {
     QPainter painter(this);
