@@ -9,6 +9,8 @@ after `atspi.py bus` (the bus must exist before kibu starts):
   atspi.py press NAME [--role R] [--timeout S] wait for a node, then do its default action
   atspi.py states NAME [--role R]              the node's states, space-separated
   atspi.py rect NAME [--role R]                the node's place on the screen: X Y W H
+  atspi.py menu BUTTON --item ITEM             press BUTTON, then ITEM in the popup menu it
+                                               opens (found through the menu's showing event)
   atspi.py focus [NAME] [--role R] --keys KEYS  press KEYS (xdotool names, space-separated),
                                                print the node that takes the focus; with NAME
                                                or --role, fail unless that node matches
@@ -175,15 +177,57 @@ def focus_after_keys(keys, timeout):
     return seen[-1][1:] if seen else None
 
 
+def choose_from_menu(button, item, timeout):
+    """Presses button and then the entry named item of the popup menu that shows; True when
+    the entry was found and pressed. Needs no keyboard (none reaches a Wayland session)."""
+    pyatspi = _pyatspi()
+    from gi.repository import GLib
+    menus = []
+    chosen = []
+
+    def on_showing(event):
+        try:
+            if event.detail1 and event.source.getRoleName() in ("popup menu", "menu"):
+                menus.append(event.source)
+        except Exception:
+            pass
+
+    def check():
+        for menu in menus:
+            for _, node in walk(menu):
+                try:
+                    if node.name == item and node.getRoleName() == "menu item":
+                        press(node)
+                        chosen.append(node)
+                        break
+                except Exception:
+                    continue
+            if chosen:
+                break
+        if chosen or time.monotonic() - start > timeout:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    start = time.monotonic()
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    GLib.timeout_add(300, lambda: press(button) and False)
+    GLib.timeout_add(200, check)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    return bool(chosen)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("command",
-                        choices=["bus", "dump", "wait", "press", "states", "rect", "focus"])
+                        choices=["bus", "dump", "wait", "press", "states", "rect", "focus", "menu"])
     parser.add_argument("name", nargs="?")
     parser.add_argument("--role")
     parser.add_argument("--timeout", type=float, default=10.0)
     parser.add_argument("--showing", action="store_true", help="only nodes shown on screen")
     parser.add_argument("--keys", help="for focus: the keys to press, space-separated")
+    parser.add_argument("--item", help="for menu: the menu entry to choose")
     args = parser.parse_args()
     if args.command == "bus":
         print(ensure_bus(args.timeout))
@@ -213,6 +257,13 @@ def main():
         print('no node "%s"%s' % (args.name, " of role " + args.role if args.role else ""),
               file=sys.stderr)
         return 1
+    if args.command == "menu":
+        if not args.item:
+            parser.error("menu needs --item")
+        if not choose_from_menu(node, args.item, args.timeout):
+            print('no menu entry "%s"' % args.item, file=sys.stderr)
+            return 1
+        return 0
     if args.command == "wait":
         print(describe(node))
     elif args.command == "states":
