@@ -12,6 +12,7 @@
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -67,7 +68,8 @@ QLabel* boldLine(const QString& text) {
 }
 
 QString minutesLabel(const std::int64_t& v) {
-    return QString::number(v) + QStringLiteral(" min");
+    //: a focus or reminder length in minutes
+    return QCoreApplication::translate("Onboarding", "%1 min").arg(v);
 }
 
 ToggleSwitch* switchOf(SettingRow* row) {
@@ -118,8 +120,8 @@ public:
         auto* column = cardColumn(this, 480);
         column->addWidget(new CharacterTile, 0, Qt::AlignHCenter);
         column->addSpacing(16);
-        addTitle(column, QStringLiteral("Meet Kibu"),
-                 QStringLiteral("A little companion who works beside you, not a tool that nags."));
+        addTitle(column, QCoreApplication::translate("Onboarding", "Meet Kibu"),
+                 QCoreApplication::translate("Onboarding", "A little companion who works beside you, not a tool that nags."));
         column->addSpacing(18);
         const char* lines[][2] = {
             {"🧘", "Reminds you to stretch and take breaks."},
@@ -155,12 +157,12 @@ public:
         : cubit_(cubit) {
         auto* column = cardColumn(this, 480);
         character_ = addCharacter(column, SpriteAnimation::thinking, 112);
-        addTitle(column, QStringLiteral("What's your name?"),
-                 QStringLiteral("Kibu likes greeting friends by name."));
+        addTitle(column, QCoreApplication::translate("Onboarding", "What's your name?"),
+                 QCoreApplication::translate("Onboarding", "Kibu likes greeting friends by name."));
         column->addSpacing(18);
         field_ = new GraphemeLineEdit(kOnboardingNameMaxGraphemes);
-        field_->setPlaceholderText(QStringLiteral("Your name"));
-        field_->setAccessibleName(QStringLiteral("Your name"));
+        field_->setPlaceholderText(QCoreApplication::translate("Onboarding", "Your name"));
+        field_->setAccessibleName(QCoreApplication::translate("Onboarding", "Your name"));
         field_->setMaximumWidth(360);
         field_->setMinimumWidth(280);
         field_->setText(input.name);
@@ -206,18 +208,18 @@ public:
         : cubit_(cubit) {
         auto* column = cardColumn(this, 600);
         character_ = addCharacter(column, SpriteAnimation::typing, 104);
-        addTitle(column, QStringLiteral("How long do you like to focus?"),
-                 QStringLiteral("50 minutes is a good place to start. You can change it anytime."));
+        addTitle(column, QCoreApplication::translate("Onboarding", "How long do you like to focus?"),
+                 QCoreApplication::translate("Onboarding", "50 minutes is a good place to start. You can change it anytime."));
         column->addSpacing(16);
         focus_ = new IntChoice({25, 45, 50, 60}, input.workMinutes, minutesLabel,
                                [this](const std::int64_t& v) { cubit_.workMinutesChanged(v); });
-        focus_->setAccessibleName(QStringLiteral("Focus length"));
+        focus_->setAccessibleName(QCoreApplication::translate("Onboarding", "Focus length"));
         column->addWidget(centred(focus_));
         column->addSpacing(20);
-        column->addWidget(boldLine(QStringLiteral("How strict should I be?")));
+        column->addWidget(boldLine(QCoreApplication::translate("Onboarding", "How strict should I be?")));
         column->addSpacing(10);
         auto* cards = new QWidget;
-        cards->setAccessibleName(QStringLiteral("Break mode"));
+        cards->setAccessibleName(QCoreApplication::translate("Onboarding", "Break mode"));
         auto* row = new QHBoxLayout(cards);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(10);
@@ -239,7 +241,7 @@ public:
                     character_->setAnimation(modeAnimation(mode));
                     cubit_.modeChanged(mode);
                 },
-                mode == BreakMode::medium ? std::optional<QString>(QStringLiteral("Recommended"))
+                mode == BreakMode::medium ? std::optional<QString>(QCoreApplication::translate("Onboarding", "Recommended"))
                                           : std::nullopt,
                 /*badgeBelow=*/true);
             card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -276,7 +278,7 @@ public:
         texts->setSpacing(2);
         // Beside a taller button the two lines stay together, centred on it.
         texts->addStretch(1);
-        auto* title = makeLabel(QStringLiteral("Launch at login"), TextStyle::label());
+        auto* title = makeLabel(QCoreApplication::translate("Onboarding", "Launch at login"), TextStyle::label());
         title->setWordWrap(true);
         texts->addWidget(title);
         subtitle_ = makeLabel(allowRowSubtitle(false), TextStyle::caption(), /*muted=*/true);
@@ -293,17 +295,20 @@ public:
     void show(bool allowed, bool failed) {
         allowed_ = allowed;
         subtitle_->setText(allowRowSubtitle(failed));
-        button_->setText(allowed ? QStringLiteral("Allowed") : QStringLiteral("Allow"));
+        //: the launch-at-login button, before and after the system allowed it
+        button_->setText(allowed ? QCoreApplication::translate("Onboarding", "Allowed")
+                                 : QCoreApplication::translate("Onboarding", "Allow"));
         button_->setIcon(allowed ? QIcon(iconPixmap(Icon::check, 18, qcolor(fixed_colors::onAccent),
                                                     devicePixelRatioF()))
                                  : QIcon());
         button_->setProperty("variant", allowed ? QStringLiteral("filled") : QString());
         button_->style()->unpolish(button_);
         button_->style()->polish(button_);
-        button_->setAccessibleName(QStringLiteral("Launch at login"));
+        button_->setAccessibleName(QCoreApplication::translate("Onboarding", "Launch at login"));
         button_->setAccessibleDescription(
-            (allowed ? QStringLiteral("Allowed. ") : QStringLiteral("Not allowed. ")) +
-            subtitle_->text());
+            (allowed ? QCoreApplication::translate("Onboarding", "Allowed. %1")
+                     : QCoreApplication::translate("Onboarding", "Not allowed. %1"))
+                .arg(subtitle_->text()));
         button_->setCheckable(true);
         button_->setChecked(allowed);
     }
@@ -337,51 +342,51 @@ public:
         auto* titles = new QVBoxLayout;
         titles->setContentsMargins(0, 0, 0, 0);
         titles->setSpacing(0);
-        addTitle(titles, QStringLiteral("Water and smart pause"),
-                 QStringLiteral("Both are optional. Change them anytime in Settings."),
+        addTitle(titles, QCoreApplication::translate("Onboarding", "Water and smart pause"),
+                 QCoreApplication::translate("Onboarding", "Both are optional. Change them anytime in Settings."),
                  Qt::AlignLeft);
         header->addLayout(titles, 1);
         column->addLayout(header);
         column->addSpacing(10);
         water_ =
-            toggleRow(QStringLiteral("Water reminders"),
-                      QStringLiteral("I'll ask now and then how much you've had and keep a tally."),
+            toggleRow(QCoreApplication::translate("Onboarding", "Water reminders"),
+                      QCoreApplication::translate("Onboarding", "I'll ask now and then how much you've had and keep a tally."),
                       input.waterEnabled, [this](bool on) { cubit_.waterEnabledChanged(on); });
         column->addWidget(water_);
         waterChoices_ = new QWidget;
         auto* choices = new QVBoxLayout(waterChoices_);
         choices->setContentsMargins(0, 6, 0, 10);
         choices->setSpacing(8);
-        choices->addWidget(boldLine(QStringLiteral("Remind me every")));
+        choices->addWidget(boldLine(QCoreApplication::translate("Onboarding", "Remind me every")));
         interval_ =
             new IntChoice({20, 30, 45, 60}, input.waterIntervalMinutes, minutesLabel,
                           [this](const std::int64_t& v) { cubit_.waterIntervalChanged(v); });
-        interval_->setAccessibleName(QStringLiteral("Remind me every"));
+        interval_->setAccessibleName(QCoreApplication::translate("Onboarding", "Remind me every"));
         choices->addWidget(centred(interval_));
         choices->addSpacing(4);
-        choices->addWidget(boldLine(QStringLiteral("Daily goal")));
+        choices->addWidget(boldLine(QCoreApplication::translate("Onboarding", "Daily goal")));
         goal_ = new IntChoice(
             {1500, 2000, 2500, 3000}, input.waterGoalMl,
             [](const std::int64_t& v) { return formatMl(v); },
             [this](const std::int64_t& v) { cubit_.waterGoalChanged(v); });
-        goal_->setAccessibleName(QStringLiteral("Daily goal"));
+        goal_->setAccessibleName(QCoreApplication::translate("Onboarding", "Daily goal"));
         choices->addWidget(centred(goal_));
         column->addWidget(waterChoices_);
-        eyeRest_ = toggleRow(QStringLiteral("Eye rests"),
-                             QStringLiteral("Between breaks, a few seconds to look into the distance."),
+        eyeRest_ = toggleRow(QCoreApplication::translate("Onboarding", "Eye rests"),
+                             QCoreApplication::translate("Onboarding", "Between breaks, a few seconds to look into the distance."),
                              input.eyeRestEnabled,
                              [this](bool on) { cubit_.eyeRestEnabledChanged(on); });
         column->addWidget(eyeRest_);
         away_ =
-            toggleRow(QStringLiteral("Pause when I'm away"),
-                      QStringLiteral("Stop the timer when there is no keyboard or mouse."),
+            toggleRow(QCoreApplication::translate("Onboarding", "Pause when I'm away"),
+                      QCoreApplication::translate("Onboarding", "Stop the timer when there is no keyboard or mouse."),
                       input.pauseWhenAway, [this](bool on) { cubit_.pauseWhenAwayChanged(on); });
-        calls_ = toggleRow(QStringLiteral("Hold breaks during calls"),
-                           QStringLiteral("No stretch breaks while your camera or mic is on."),
+        calls_ = toggleRow(QCoreApplication::translate("Onboarding", "Hold breaks during calls"),
+                           QCoreApplication::translate("Onboarding", "No stretch breaks while your camera or mic is on."),
                            input.holdDuringCalls,
                            [this](bool on) { cubit_.holdDuringCallsChanged(on); });
-        headsUp_ = toggleRow(QStringLiteral("Heads-up"),
-                             QStringLiteral("A short warning before each break."), input.headsUp,
+        headsUp_ = toggleRow(QCoreApplication::translate("Onboarding", "Heads-up"),
+                             QCoreApplication::translate("Onboarding", "A short warning before each break."), input.headsUp,
                              [this](bool on) { cubit_.headsUpChanged(on); });
         allow_ = new AllowRow([this, run](bool on) { run(cubit_.launchAtLoginChanged(on)); });
         column->addWidget(away_);
@@ -428,7 +433,8 @@ public:
     AllSetCard(const OnboardingInput& input, bool trayAvailable) {
         auto* column = cardColumn(this, 480);
         addCharacter(column, SpriteAnimation::celebrating, 120);
-        addTitle(column, QStringLiteral("You're all set, ") + input.trimmedName(),
+        //: %1 is the user's name
+        addTitle(column, QCoreApplication::translate("Onboarding", "You're all set, %1").arg(input.trimmedName()),
                  allSetDescription(trayAvailable));
     }
     void show(const OnboardingInput&) override {}
@@ -437,8 +443,8 @@ public:
 } // namespace
 
 QString allowRowSubtitle(bool failed) {
-    return failed ? QStringLiteral("Your system did not allow this. You can try again in Settings.")
-                  : QStringLiteral("So I'm ready as soon as you start work.");
+    return failed ? QCoreApplication::translate("Onboarding", "Your system did not allow this. You can try again in Settings.")
+                  : QCoreApplication::translate("Onboarding", "So I'm ready as soon as you start work.");
 }
 
 OnboardingCard* makeOnboardingCard(int step, OnboardingCubit& cubit, const OnboardingInput& input,

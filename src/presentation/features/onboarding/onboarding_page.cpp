@@ -7,6 +7,7 @@
 #include "presentation/theme/text_style.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,13 +98,14 @@ private:
 QString OnboardingView::primaryLabel(const OnboardingInput& input) {
     switch (input.step) {
     case 0:
-        return QStringLiteral("Sounds good →");
+        return QCoreApplication::translate("Onboarding", "Sounds good →");
     case 4:
-        return QStringLiteral("Let's go, ") + input.trimmedName() + QStringLiteral("! 🎉");
+        //: the last card's button; %1 is the user's name
+        return QCoreApplication::translate("Onboarding", "Let's go, %1! 🎉").arg(input.trimmedName());
     default:
         break;
     }
-    return QStringLiteral("Continue");
+    return QCoreApplication::translate("Onboarding", "Continue");
 }
 
 OnboardingView::OnboardingView(OnboardingCubit& cubit, std::function<void()> onFinished,
@@ -111,7 +113,7 @@ OnboardingView::OnboardingView(OnboardingCubit& cubit, std::function<void()> onF
     : QWidget(parent)
     , cubit_(cubit)
     , onFinished_(std::move(onFinished)) {
-    setAccessibleName(QStringLiteral("Welcome to Kibu"));
+    setAccessibleName(QCoreApplication::translate("Onboarding", "Welcome to Kibu"));
     auto* column = new QVBoxLayout(this);
     // Tight at the top and bottom: the extras card's rows fit the window unscrolled.
     column->setContentsMargins(32, 16, 32, 16);
@@ -140,7 +142,7 @@ OnboardingView::OnboardingView(OnboardingCubit& cubit, std::function<void()> onF
     dots_ = new SegmentDots(kOnboardingSteps, opening ? opening->step : 0);
     bar->addWidget(dots_, 0, Qt::AlignVCenter);
     bar->addStretch(1);
-    back_ = new QPushButton(QStringLiteral("Back"));
+    back_ = new QPushButton(QCoreApplication::translate("Onboarding", "Back"));
     back_->setAutoDefault(true);
     connect(back_, &QPushButton::clicked, this, [this] { cubit_.back(); });
     bar->addWidget(back_);
@@ -172,7 +174,8 @@ void OnboardingView::primary() {
 
 void OnboardingView::showError(const QString& error) {
     error_->setText(
-        QStringLiteral("Kibu could not save your choices: %1. Please try again.").arg(error));
+        //: %1 is the reason the save failed
+        QCoreApplication::translate("Onboarding", "Kibu could not save your choices: %1. Please try again.").arg(error));
     error_->setAccessibleName(error_->text());
     error_->setVisible(true);
     QAccessibleEvent alert(error_, QAccessible::Alert);
@@ -221,7 +224,8 @@ void OnboardingView::follow() {
     }
     dots_->set(kOnboardingSteps, s->step);
     dots_->setAccessibleName(
-        QStringLiteral("Step %1 of %2").arg(s->step + 1).arg(kOnboardingSteps));
+        QCoreApplication::translate("Onboarding", "Step %1 of %2")
+            .arg(QString::number(s->step + 1), QString::number(kOnboardingSteps)));
     back_->setVisible(s->step > 0);
     primary_->setEnabled(s->canContinue());
     primaryText_ = primaryLabel(*s);

@@ -5,6 +5,8 @@
 #include "services/startup_service.h"
 #include "services/timer_engine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace kibu {
@@ -31,8 +33,9 @@ OnboardingInput initialInput(const Settings& stored) {
 
 QString allSetDescription(bool trayAvailable) {
     if (trayAvailable)
-        return QStringLiteral("Find Settings any time in the system tray icon's menu.");
-    return QStringLiteral("Find Settings any time behind the gear in Kibu's window. "
+        return QCoreApplication::translate("Onboarding",
+                                           "Find Settings any time in the system tray icon's menu.");
+    return QCoreApplication::translate("Onboarding", "Find Settings any time behind the gear in Kibu's window. "
                           "Start Kibu again to bring the window back.");
 }
 
