@@ -194,11 +194,13 @@ case ${1:-} in
     lupdate=/usr/lib/qt6/bin/lupdate
     files=()
     for language in de es fr pt_BR zh_CN; do files+=("translations/kibu_$language.ts"); done
-    # The one class declared outside its header's namespace block is no fault of the texts.
-    "$lupdate" -silent -locations none -no-obsolete src -ts "${files[@]}" 2>&1 |
-      { grep -v 'Ignoring definition of undeclared' >&2 || true; }
-    # English needs only its plural forms: every other text is the source itself.
-    "$lupdate" -silent -locations none -no-obsolete -pluralonly src -ts translations/kibu_en.ts
+    # A class defined outside its enclosing class's body puzzles lupdate's parser: no fault of
+    # the texts.
+    {
+      "$lupdate" -silent -locations none -no-obsolete src -ts "${files[@]}"
+      # English needs only its plural forms: every other text is the source itself.
+      "$lupdate" -silent -locations none -no-obsolete -pluralonly src -ts translations/kibu_en.ts
+    } 2>&1 | { grep -v 'Ignoring definition of undeclared' >&2 || true; }
     ;;
   sanitize)
     install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"

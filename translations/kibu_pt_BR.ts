@@ -638,6 +638,186 @@ Thank you for letting it look after you.</source>
     </message>
 </context>
 <context>
+    <name>Onboarding</name>
+    <message>
+        <source>Find Settings any time in the system tray icon&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Settings any time behind the gear in Kibu&apos;s window. Start Kibu again to bring the window back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a focus or reminder length in minutes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meet Kibu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A little companion who works beside you, not a tool that nags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s your name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kibu likes greeting friends by name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long do you like to focus?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 minutes is a good place to start. You can change it anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How strict should I be?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <extracomment>the launch-at-login button, before and after the system allowed it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not allowed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water and smart pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both are optional. Change them anytime in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&apos;ll ask now and then how much you&apos;ve had and keep a tally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind me every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye rests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between breaks, a few seconds to look into the distance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause when I&apos;m away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the timer when there is no keyboard or mouse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold breaks during calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stretch breaks while your camera or mic is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heads-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A short warning before each break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re all set, %1</source>
+        <extracomment>%1 is the user&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your system did not allow this. You can try again in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So I&apos;m ready as soon as you start work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds good →</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s go, %1! 🎉</source>
+        <extracomment>the last card&apos;s button; %1 is the user&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Kibu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kibu could not save your choices: %1. Please try again.</source>
+        <extracomment>%1 is the reason the save failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Break mode</source>
@@ -1065,6 +1245,22 @@ Thank you for letting it look after you.</source>
         <source>Quick amounts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saving the language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kibu will use this language after a restart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>
@@ -1078,54 +1274,6 @@ Thank you for letting it look after you.</source>
         <extracomment>shown after &quot;Could not export:&quot;; %1 is a file&apos;s name, %2 the reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>January</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <extracomment>a streak&apos;s length. English: &quot;1 day&quot; / &quot;%n days&quot;</extracomment>
@@ -1133,34 +1281,6 @@ Thank you for letting it look after you.</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Today</source>
@@ -1190,57 +1310,6 @@ Thank you for letting it look after you.</source>
     <message>
         <source>Ready for your first stretch, %1?</source>
         <extracomment>%1 is the user&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jan</source>
-        <extracomment>short month names under the year&apos;s water chart</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>May</source>
-        <comment>short</comment>
-        <extracomment>short month name; may be the same word as the full &quot;May&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aug</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nov</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
