@@ -4,6 +4,8 @@
 #include "core/i18n/languages.h"
 #include "core/i18n/translations.h"
 #include "presentation/app/fonts.h"
+#include "presentation/features/heads_up/heads_up_page.h"
+#include "presentation/features/heads_up/model/warning_chain_picker.h"
 #include "presentation/theme/app_theme.h"
 #include "pseudo_translator.h"
 #include "screen_catalogue.h"
@@ -75,6 +77,20 @@ TEST_P(TranslatedScreensFitTest, EveryTextFitsItsBox) {
         const auto widget = ScreenCatalogue::show(screen);
         for (const QString& problem : test::cutTexts(widget.get()))
             cut << screen.name + QStringLiteral(": ") + problem;
+        // The card shows one warning picked at random: every line of every chain must fit it.
+        if (auto* headsUp = qobject_cast<HeadsUpPage*>(widget.get())) {
+            std::vector<WarningChain> chains = WarningChainPicker::chains();
+            chains.push_back(WarningChainPicker::calm());
+            for (const WarningChain& chain : chains) {
+                for (const WarningStep& step : chain.steps) {
+                    headsUp->textLabel()->setText(
+                        QCoreApplication::translate("HeadsUp", step.text.toUtf8().constData()));
+                    QCoreApplication::processEvents();
+                    for (const QString& problem : test::cutTexts(headsUp))
+                        cut << screen.name + QStringLiteral(": ") + problem;
+                }
+            }
+        }
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut in " << language.toStdString() << ":\n"
                                << cut.join(QLatin1Char('\n')).toStdString();

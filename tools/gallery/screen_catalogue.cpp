@@ -232,6 +232,13 @@ ScreenCatalogue::ScreenCatalogue()
             return sv->route(QStringLiteral("/break"));
         });
     }
+    add("break_done_1366x768", {1366, 768}, [sv] {
+        sv->working();
+        sv->engine().takeBreakNow();
+        sv->tickUntil(
+            [](const TimerState& t) { return std::holds_alternative<TimerBreakComplete>(t); });
+        return sv->route(QStringLiteral("/break"));
+    });
     for (const auto& [pane, paneName] : kSettingsPaneNames) {
         const QByteArray name = QByteArray("settings_") + paneName;
         add(name.constData(), {800, 600}, [sv, pane = pane] {
