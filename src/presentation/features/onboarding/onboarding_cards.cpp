@@ -124,10 +124,10 @@ public:
                  QCoreApplication::translate("Onboarding", "A little companion who works beside you, not a tool that nags."));
         column->addSpacing(18);
         const char* lines[][2] = {
-            {"🧘", "Reminds you to stretch and take breaks."},
-            {"💧", "Nudges you to drink water through the day."},
-            {"⏸️", "Pauses itself when you step away or join a call."},
-            {"🔥", "Keeps your streaks and stats."},
+            {"🧘", QT_TRANSLATE_NOOP("Onboarding", "Reminds you to stretch and take breaks.")},
+            {"💧", QT_TRANSLATE_NOOP("Onboarding", "Nudges you to drink water through the day.")},
+            {"⏸️", QT_TRANSLATE_NOOP("Onboarding", "Pauses itself when you step away or join a call.")},
+            {"🔥", QT_TRANSLATE_NOOP("Onboarding", "Keeps your streaks and stats.")},
         };
         auto* features = new QWidget;
         features->setMaximumWidth(440);
@@ -141,7 +141,7 @@ public:
             emoji->setFixedWidth(32);
             emoji->setAccessibleName(QString()); // decoration: the text says it all
             row->addWidget(emoji);
-            row->addWidget(makeLabel(QString::fromUtf8(line[1]), TextStyle::body()), 1);
+            row->addWidget(makeLabel(QCoreApplication::translate("Onboarding", line[1]), TextStyle::body()), 1);
             list->addLayout(row);
         }
         column->addWidget(centred(features));
@@ -228,14 +228,21 @@ public:
             const char* title;
             const char* description;
         } modes[] = {
-            {BreakMode::easy, "Easy", "Skip or snooze any break, anytime."},
-            {BreakMode::medium, "Medium", "Skip unlocks after part of the break is done."},
-            {BreakMode::hard, "Hard", "No skipping. A couple of emergency skips a day."},
+            //: a break mode (how strict breaks are)
+            {BreakMode::easy, QT_TRANSLATE_NOOP("Onboarding", "Easy"),
+             QT_TRANSLATE_NOOP("Onboarding", "Skip or snooze any break, anytime.")},
+            //: a break mode (how strict breaks are)
+            {BreakMode::medium, QT_TRANSLATE_NOOP("Onboarding", "Medium"),
+             QT_TRANSLATE_NOOP("Onboarding", "Skip unlocks after part of the break is done.")},
+            //: a break mode (how strict breaks are)
+            {BreakMode::hard, QT_TRANSLATE_NOOP("Onboarding", "Hard"),
+             QT_TRANSLATE_NOOP("Onboarding", "No skipping. A couple of emergency skips a day.")},
         };
         for (const auto& m : modes) {
             const BreakMode mode = m.mode;
             auto* card = new OptionCard(
-                QString::fromUtf8(m.title), QString::fromUtf8(m.description), input.mode == mode,
+                QCoreApplication::translate("Onboarding", m.title),
+                QCoreApplication::translate("Onboarding", m.description), input.mode == mode,
                 [this, mode] {
                     // The character acts out the chosen mode once the user has picked one.
                     character_->setAnimation(modeAnimation(mode));
@@ -305,6 +312,7 @@ public:
         button_->style()->unpolish(button_);
         button_->style()->polish(button_);
         button_->setAccessibleName(QCoreApplication::translate("Onboarding", "Launch at login"));
+        //: read by a screen reader: %1 is the row's explanation below
         button_->setAccessibleDescription(
             (allowed ? QCoreApplication::translate("Onboarding", "Allowed. %1")
                      : QCoreApplication::translate("Onboarding", "Not allowed. %1"))
@@ -385,6 +393,7 @@ public:
                            QCoreApplication::translate("Onboarding", "No stretch breaks while your camera or mic is on."),
                            input.holdDuringCalls,
                            [this](bool on) { cubit_.holdDuringCallsChanged(on); });
+        //: a switch: a short warning card before each break
         headsUp_ = toggleRow(QCoreApplication::translate("Onboarding", "Heads-up"),
                              QCoreApplication::translate("Onboarding", "A short warning before each break."), input.headsUp,
                              [this](bool on) { cubit_.headsUpChanged(on); });
