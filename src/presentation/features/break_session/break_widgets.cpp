@@ -93,6 +93,8 @@ LockedSkip::LockedSkip(QWidget* parent)
     row->addWidget(lock);
     label_ = makeLabel(QString(), {12, QFont::Bold});
     label_->setMinimumWidth(10);
+    // A longer language takes a second line; the box grows for it.
+    label_->setWordWrap(true);
     row->addWidget(label_, 1);
     column->addLayout(row);
     setAccessibleName(QCoreApplication::translate("Break", "Skip locked"));
@@ -102,15 +104,19 @@ void LockedSkip::setPermissions(const BreakPermissions& permissions) {
     //: %1 is the time until skipping unlocks, as minutes:seconds (4:05)
     const QString text = QCoreApplication::translate("Break", "Skip unlocks in %1")
                              .arg(breakClock(permissions.skipUnlocksIn));
-    const QFontMetrics metrics(label_->font());
-    label_->setText(metrics.elidedText(text, Qt::ElideRight, 238 - 32 - 24));
+    label_->setText(text);
     label_->setToolTip(text);
     progress_ = permissions.unlockProgress();
+    updateGeometry();
     update();
 }
 
 QString LockedSkip::text() const {
-    return label_->toolTip();
+    return label_->text();
+}
+
+QSize LockedSkip::sizeHint() const {
+    return {238, std::max(60, QWidget::sizeHint().height())};
 }
 
 void LockedSkip::paintEvent(QPaintEvent*) {

@@ -50,7 +50,8 @@ public:
     QString text() const;
     double progress() const { return progress_; }
 
-    QSize sizeHint() const override { return {238, 60}; }
+    // 60 high, taller when the text takes two lines.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
