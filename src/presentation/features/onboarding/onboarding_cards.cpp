@@ -141,7 +141,10 @@ public:
             emoji->setFixedWidth(32);
             emoji->setAccessibleName(QString()); // decoration: the text says it all
             row->addWidget(emoji);
-            row->addWidget(makeLabel(QCoreApplication::translate("Onboarding", line[1]), TextStyle::body()), 1);
+            // A longer language wraps the line instead of cutting it.
+            auto* text = makeLabel(QCoreApplication::translate("Onboarding", line[1]), TextStyle::body());
+            text->setWordWrap(true);
+            row->addWidget(text, 1);
             list->addLayout(row);
         }
         column->addWidget(centred(features));
