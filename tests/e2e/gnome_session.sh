@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Kibu inside GNOME Shell (headless, two virtual monitors of different sizes, no tray: plain
+# GNOME has none without an extension), read from the shell itself (its Eval lists the windows
+# and its screenshot interface shows them, both open in its unsafe mode) and from Kibu's
+# accessibility tree:
+#   - start-up without a tray host: the timer window stays up and fits the first monitor; a
+#     second launch brings it back after Close; Quit from the window's More menu ends Kibu with
+#     exit code 0;
+#   - the idle time comes from the compositor (Mutter's idle monitor) and grows while no input
+#     arrives;
+#   - a break covers both monitors full screen, each at its own size.
+# Screenshots are kept under the build folder (e2e_artifacts/gnome_session).
+set -euo pipefail
+
+[[ -x $KIBU_BINARY ]] || { echo "FAIL: $KIBU_BINARY is not built"; exit 1; }
+command -v gnome-shell >/dev/null || { echo "SKIP: gnome-shell is not installed"; exit 77; }
+probe="$KIBU_BINARY_DIR/tests/kibu_idle_probe"
+[[ -x $probe ]] || { echo "FAIL: $probe is not built"; exit 1; }
+lib="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib"
+
+artifacts="$KIBU_BINARY_DIR/e2e_artifacts/gnome_session"
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+inner() {
+  set -euo pipefail
+  local shots=$KIBU_E2E_SHOTS
+  mkdir -p "$XDG_CONFIG_HOME/kibu" "$HOME/Documents"
+  # A threshold far beyond the check's length: no input ever arrives here, and the timer must
+  # not pause for it.
+  cat >"$XDG_CONFIG_HOME/kibu/preferences.json" <<'JSON'
+{"work_minutes": 1, "break_minutes": 2, "onboarding_done": true, "pause_when_away": true, "idle_threshold_minutes": 30}
+JSON
+  shell_pid="" system_bus_pid="" kibu_pid="" typing_pid="" log=$shots/kibu.log
+  cleanup() {
+    local pid
+    for pid in "$kibu_pid" "$typing_pid" "$shell_pid" "$system_bus_pid"; do
+      [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    return 0
+  }
+  trap cleanup EXIT
+  gnome() { /usr/bin/python3 "$KIBU_E2E_LIB/gnome.py" "$@"; }
+  atspi() { /usr/bin/python3 "$KIBU_E2E_LIB/atspi.py" "$@"; }
+  shot() { gnome shot "$shots/$1.png" && echo "screenshot $1.png"; }
+  fail() {
+    echo "FAIL: $*"
+    gnome shot "$shots/failure.png" || true
+    echo "windows:"; gnome windows || true
+    [[ -f $log ]] && cat "$log"
+    return 1
+  }
+  waitfor() {
+    local end=$((SECONDS + $1)); shift
+    while ((SECONDS < end)); do
+      if "$@"; then return 0; fi
+      sleep 0.5
+    done
+    return 1
+  }
+
+  # The shell looks for logind on the system bus at start-up and stops without an answer: a
+  # bus of its own stands in for the system's (one with no services, so the look-up fails
+  # quickly and the shell goes on).
+  local address
+  address=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 \
+    --address="unix:path=$XDG_RUNTIME_DIR/system_bus_socket")
+  system_bus_pid=$(sed -n 2p <<<"$address")
+  export DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p <<<"$address")
+
+  # The shell, started again when it does not come up (a busy machine may time its start out).
+  local try
+  for try in 1 2 3; do
+    gnome-shell --headless --wayland --no-x11 --unsafe-mode --wayland-display kibu-gnome \
+      --virtual-monitor 1920x1080 --virtual-monitor 1280x1024 >"$shots/gnome-shell.log" 2>&1 &
+    shell_pid=$!
+    shell_up() { [[ -S $XDG_RUNTIME_DIR/kibu-gnome ]] && gnome ready; }
+    waitfor 60 shell_up && break
+    echo "GNOME Shell did not start (try $try)"; tail -n 5 "$shots/gnome-shell.log"
+    kill "$shell_pid" 2>/dev/null; wait "$shell_pid" 2>/dev/null || true
+    shell_pid=""
+  done
+  [[ -n $shell_pid ]] || fail "GNOME Shell did not start" || return 1
+  # The shell opens on its overview, which the user leaves first.
+  gnome eval "Main.overview.hide(); true" >/dev/null
+  export WAYLAND_DISPLAY=kibu-gnome XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+  export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GDK_BACKEND=wayland
+  unset DISPLAY
+  atspi bus >/dev/null || fail "no accessibility bus" || return 1
+  local screens s0 s1
+  screens=$(gnome screens)
+  echo "monitors (X Y W H):"; echo "$screens"
+  s0=$(sed -n 1p <<<"$screens"); s1=$(sed -n 2p <<<"$screens")
+  [[ -n $s1 ]] || fail "the shell has fewer than two monitors" || return 1
+
+  kibu_windows() { gnome windows | awk '$1 == "app.kibu.Kibu"'; }
+  # Inside the monitor ($1: "X Y W H"): the window line's X Y W H ($2).
+  inside() {
+    local ox oy ow oh x y w h
+    read -r ox oy ow oh <<<"$1"; read -r x y w h <<<"$2"
+    ((x >= ox && y >= oy && x + w <= ox + ow && y + h <= oy + oh))
+  }
+
+  # 1. Start-up without a tray: the timer window is up and fits the first monitor.
+  "$KIBU_BINARY" >"$log" 2>&1 &
+  kibu_pid=$!
+  popover() { kibu_windows | awk '$6 == 0' | grep -q .; }
+  waitfor 30 popover || fail "no Kibu window at start-up without a tray" || return 1
+  atspi wait Start --role "push button" --showing --timeout 20 >/dev/null ||
+    fail "the window shows no Start button" || return 1
+  local win
+  win=$(kibu_windows | awk '$6 == 0 {print $2, $3, $4, $5; exit}')
+  echo "window at start-up: $win"
+  inside "$s0" "$win" || fail "the window ($win) does not fit the first monitor ($s0)" || return 1
+  shot 0-start-up
+  atspi press Close --role "push button" >/dev/null || fail "no Close button" || return 1
+  gone() { ! popover; }
+  waitfor 10 gone || fail "Close did not put the window away" || return 1
+  kill -0 "$kibu_pid" || fail "Close ended Kibu" || return 1
+  # A second launch hands over, ends with 0 and the window is back.
+  timeout 20 "$KIBU_BINARY" >"$shots/second-launch.log" 2>&1 ||
+    fail "the second launch ended with $?: $(cat "$shots/second-launch.log")" || return 1
+  waitfor 10 popover || fail "the second launch did not bring the window back" || return 1
+  echo "second launch: the window is back at $(kibu_windows | awk '$6 == 0 {print $2, $3, $4, $5; exit}')"
+  # Quit from the window's More menu ends Kibu with exit code 0.
+  atspi menu More --role "push button" --item Quit >/dev/null || fail "no Quit in the More menu" || return 1
+  ended() { ! kill -0 "$kibu_pid" 2>/dev/null; }
+  waitfor 15 ended || fail "Quit did not end Kibu" || return 1
+  local rc=0
+  wait "$kibu_pid" || rc=$?
+  kibu_pid=""
+  ((rc == 0)) || fail "Kibu ended with exit code $rc after Quit" || return 1
+  echo "Quit from the More menu: exit code 0"
+
+  # 2. Kibu again, its window put away, the user typing in another window; the timer started
+  # from the command line.
+  "$KIBU_BINARY" >>"$log" 2>&1 &
+  kibu_pid=$!
+  waitfor 30 popover || fail "no Kibu window at the second start" || return 1
+  atspi press Close --role "push button" --timeout 20 >/dev/null || fail "no Close button" || return 1
+  waitfor 10 gone || fail "Close did not put the window away" || return 1
+  /usr/bin/python3 "$KIBU_E2E_LIB/typing_window.py" typing >/dev/null 2>&1 &
+  typing_pid=$!
+  typing_focused() { gnome windows | awk '$8 == 1 && $NF == "typing"' | grep -q .; }
+  waitfor 20 typing_focused || fail "the typing window did not take the focus" || return 1
+  timeout 20 "$KIBU_BINARY" start || fail "kibu start ended with $?" || return 1
+
+  # The idle time from the compositor, growing while no input arrives.
+  local readings
+  readings=$("$KIBU_E2E_PROBE" 3 3000 | tr '\n' ' ')
+  echo "idle readings 3 s apart: $readings"
+  awk '{ exit !($3 > $1 && $3 >= 1) }' <<<"$readings" || fail "the idle time did not grow: $readings" || return 1
+
+  # 3. The break covers both monitors full screen, each at its own size.
+  covered() {
+    local list
+    list=$(kibu_windows | awk '$6 == 1 {print $2, $3, $4, $5}')
+    grep -qx "$s0" <<<"$list" && grep -qx "$s1" <<<"$list"
+  }
+  waitfor 80 covered || fail "the break did not cover both monitors ($s0 and $s1)" || return 1
+  echo "windows during the break:"; kibu_windows
+  sleep 1
+  shot 3-break
+  kill -0 "$kibu_pid" || fail "Kibu ended" || return 1
+  echo "PASS: no-tray start-up, second launch, Quit (exit 0), idle time growing, both monitors covered"
+}
+export -f inner
+
+export KIBU_E2E_SHOTS="$artifacts" KIBU_E2E_LIB="$lib" KIBU_E2E_PROBE="$probe" KIBU_BINARY
+# A home and runtime folder of the check's own, set before the session bus starts: the buses it
+# starts (the accessibility bus) take their places from its environment.
+export XDG_RUNTIME_DIR=$work/run HOME=$work/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+start=$SECONDS
+status=0
+dbus-run-session -- bash -c inner || status=$?
+echo "GNOME check: $((SECONDS - start)) s"
+exit "$status"

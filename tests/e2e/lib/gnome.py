@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""What GNOME Shell shows, read from the shell itself (started with --unsafe-mode, which opens
+its Eval and screenshot interfaces to any caller), for the end-to-end scripts:
+  gnome.py windows        one line per window: CLASS X Y W H FULLSCREEN(0/1) MONITOR FOCUSED(0/1) ABOVE(0/1) TITLE
+  gnome.py screens        one line per monitor: X Y W H
+  gnome.py eval CODE      runs CODE in the shell, prints what it returns
+  gnome.py shot FILE.png  the whole stage (every monitor)
+  gnome.py ready          exit 0 once the shell answers and its start-up animation is over
+"""
+import json
+import sys
+
+from gi.repository import Gio, GLib
+
+WINDOWS = r'''
+JSON.stringify(global.get_window_actors().map(a => a.meta_window).map(w => {
+  const r = w.get_frame_rect();
+  return {cls: w.get_wm_class() || "", title: w.get_title() || "", x: r.x, y: r.y, w: r.width,
+          h: r.height, full: w.is_fullscreen(), monitor: w.get_monitor(), focus: w.has_focus(),
+          above: w.is_above()};
+}))
+'''
+SCREENS = r'''
+JSON.stringify([...Array(global.display.get_n_monitors()).keys()].map(i => {
+  const g = global.display.get_monitor_geometry(i);
+  return {x: g.x, y: g.y, w: g.width, h: g.height};
+}))
+'''
+
+
+def call(path, interface, method, args, reply):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    return bus.call_sync("org.gnome.Shell", path, interface, method, args,
+                         GLib.VariantType(reply), Gio.DBusCallFlags.NONE, 10000, None).unpack()
+
+
+def evaluate(code):
+    ok, result = call("/org/gnome/Shell", "org.gnome.Shell", "Eval", GLib.Variant("(s)", (code,)),
+                      "(bs)")
+    if not ok:
+        raise RuntimeError("Eval failed: " + result)
+    return result
+
+
+def main():
+    command = sys.argv[1] if len(sys.argv) > 1 else ""
+    if command == "windows":
+        for w in json.loads(json.loads(evaluate(WINDOWS))):
+            print(w["cls"] or "-", w["x"], w["y"], w["w"], w["h"], int(w["full"]), w["monitor"],
+                  int(w["focus"]), int(w["above"]), w["title"])
+    elif command == "screens":
+        for s in json.loads(json.loads(evaluate(SCREENS))):
+            print(s["x"], s["y"], s["w"], s["h"])
+    elif command == "eval" and len(sys.argv) == 3:
+        print(evaluate(sys.argv[2]))
+    elif command == "shot" and len(sys.argv) == 3:
+        ok, _ = call("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "Screenshot",
+                     GLib.Variant("(bbs)", (False, False, sys.argv[2])), "(bs)")
+        if not ok:
+            raise RuntimeError("the shell took no screenshot")
+    elif command == "ready":
+        try:
+            return 0 if evaluate("Main.layoutManager._startingUp") == "false" else 1
+        except GLib.Error:
+            return 1
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,17 @@
+#!/usr/bin/python3
+"""An ordinary window that holds the keyboard focus while a check runs: a GTK window with a
+text field, titled by the first argument. Runs until it is killed."""
+import sys
+
+import gi
+
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gtk  # noqa: E402
+
+window = Gtk.Window(title=sys.argv[1] if len(sys.argv) > 1 else "typing")
+window.set_default_size(640, 400)
+window.add(Gtk.Entry())
+window.connect("destroy", Gtk.main_quit)
+window.show_all()
+window.present()
+Gtk.main()
