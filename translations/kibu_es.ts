@@ -818,6 +818,49 @@ Gracias por dejar que te cuide.</translation>
         <source>Step %1 of %2</source>
         <translation>Paso %1 de %2</translation>
     </message>
+    <message>
+        <source>Reminds you to stretch and take breaks.</source>
+        <translation>Te recuerda estirarte y hacer pausas.</translation>
+    </message>
+    <message>
+        <source>Nudges you to drink water through the day.</source>
+        <translation>Te anima a beber agua a lo largo del día.</translation>
+    </message>
+    <message>
+        <source>Pauses itself when you step away or join a call.</source>
+        <translation>Se pausa solo cuando te ausentas o estás en una llamada.</translation>
+    </message>
+    <message>
+        <source>Keeps your streaks and stats.</source>
+        <translation>Guarda tus rachas y estadísticas.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>Flexible</translation>
+    </message>
+    <message>
+        <source>Skip or snooze any break, anytime.</source>
+        <translation>Salta o pospón cualquier pausa, cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Skip unlocks after part of the break is done.</source>
+        <translation>Puedes saltar tras hacer parte de la pausa.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>Estricto</translation>
+    </message>
+    <message>
+        <source>No skipping. A couple of emergency skips a day.</source>
+        <translation>Nada de saltar. Un par de saltos de emergencia al día.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
