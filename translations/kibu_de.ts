@@ -372,32 +372,32 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     <message>
         <source>the folder %1 cannot be created</source>
         <extracomment>Why the preferences file cannot be used; %1 is a folder path</extracomment>
-        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+        <translation>Der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
         <source>the folder %1 is not writable</source>
         <extracomment>Why the preferences file cannot be used; %1 is a folder path</extracomment>
-        <translation>der Ordner %1 ist nicht beschreibbar</translation>
+        <translation>Der Ordner %1 ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why the preferences file cannot be used; &quot;it&quot; is the file</extracomment>
-        <translation>sie ist keine normale Datei</translation>
+        <translation>Sie ist keine normale Datei</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, far more than any settings file</source>
         <extracomment>Why the preferences file cannot be used; &quot;it&quot; is the file, %1 a number of megabytes</extracomment>
-        <translation>sie ist größer als %1 MB, viel zu groß für eine Einstellungsdatei</translation>
+        <translation>Sie ist größer als %1 MB, viel zu groß für eine Einstellungsdatei</translation>
     </message>
     <message>
         <source>it holds JSON that is not an object of settings and cannot be moved to %1</source>
         <extracomment>Why the preferences file cannot be used; &quot;it&quot; is the file, %1 the path it could not be moved to</extracomment>
-        <translation>sie enthält JSON, das keine Einstellungen darstellt, und lässt sich nicht nach %1 verschieben</translation>
+        <translation>Sie enthält JSON, das keine Einstellungen darstellt, und lässt sich nicht nach %1 verschieben</translation>
     </message>
     <message>
         <source>it cannot be parsed and cannot be moved to %1</source>
         <extracomment>Why the preferences file cannot be used; &quot;it&quot; is the file, %1 the path it could not be moved to</extracomment>
-        <translation>sie lässt sich nicht einlesen und nicht nach %1 verschieben</translation>
+        <translation>Sie lässt sich nicht einlesen und nicht nach %1 verschieben</translation>
     </message>
     <message>
         <source>Kibu could not start: %1</source>
@@ -419,7 +419,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     <message>
         <source>cannot write the lock file in %1</source>
         <extracomment>Follows &quot;Kibu could not start: &quot;; %1 is a folder path</extracomment>
-        <translation>die Sperrdatei in %1 lässt sich nicht schreiben</translation>
+        <translation>Die Sperrdatei in %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
         <source>Kibu is already running (process %1) but does not answer; end that process and start Kibu again</source>
@@ -434,12 +434,12 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     <message>
         <source>cannot listen on %1: the path is too long</source>
         <extracomment>Follows &quot;Kibu could not start: &quot;; %1 is the path of a socket file</extracomment>
-        <translation>auf %1 kann nicht gelauscht werden: Der Pfad ist zu lang</translation>
+        <translation>Der Socket %1 lässt sich nicht öffnen: Der Pfad ist zu lang</translation>
     </message>
     <message>
         <source>cannot listen on %1: %2</source>
         <extracomment>Follows &quot;Kibu could not start: &quot;; %1 is the path of a socket file, %2 the system&apos;s reason</extracomment>
-        <translation>auf %1 kann nicht gelauscht werden: %2</translation>
+        <translation>Der Socket %1 lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -459,7 +459,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     <message>
         <source>unknown error</source>
         <extracomment>the reason shown when an action failed for a cause nobody named</extracomment>
-        <translation>unbekannter Fehler</translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -470,11 +470,11 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     </message>
     <message>
         <source>Hands on your lower back, gently lean back and breathe.</source>
-        <translation>Hände an den unteren Rücken, sanft nach hinten lehnen und atmen.</translation>
+        <translation>Hände an den unteren Rücken, lehn dich sanft zurück und atme.</translation>
     </message>
     <message>
         <source>Neck tilts</source>
-        <translation>Kopf neigen</translation>
+        <translation>Kopfneigen</translation>
     </message>
     <message>
         <source>Slowly tilt one ear towards each shoulder.</source>
@@ -502,7 +502,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     </message>
     <message>
         <source>Reach up tall, then lean gently to each side.</source>
-        <translation>Mach dich lang, dann neig dich sanft zu beiden Seiten.</translation>
+        <translation>Streck dich nach oben, dann neig dich sanft zu beiden Seiten.</translation>
     </message>
     <message>
         <source>Forward fold</source>
@@ -530,11 +530,11 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     </message>
     <message>
         <source>Deep breathing</source>
-        <translation>Tief atmen</translation>
+        <translation>Tiefes Atmen</translation>
     </message>
     <message>
         <source>Breathe in for four counts, out for six.</source>
-        <translation>Atme vier Takte lang ein und sechs lang aus.</translation>
+        <translation>Zähl beim Einatmen bis vier, beim Ausatmen bis sechs.</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     </message>
     <message>
         <source>How long do you like to focus?</source>
-        <translation>Wie lange willst du am Stück fokussieren?</translation>
+        <translation>Wie lange willst du dich am Stück konzentrieren?</translation>
     </message>
     <message>
         <source>50 minutes is a good place to start. You can change it anytime.</source>
@@ -1004,7 +1004,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     </message>
     <message>
         <source>Play a soft chime when a break starts.</source>
-        <translation>Ein sanfter Gong, wenn eine Pause beginnt.</translation>
+        <translation>Ein sanfter Klang, wenn eine Pause beginnt.</translation>
     </message>
     <message>
         <source>saving sounds</source>
@@ -1775,7 +1775,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     <message>
         <source>Away %1</source>
         <extracomment>Tray title while the user stepped away; %1 is the time left, as minutes:seconds (4:05)</extracomment>
-        <translation>Weg %1</translation>
+        <translation>Kurz weg %1</translation>
     </message>
     <message>
         <source>Done!</source>
