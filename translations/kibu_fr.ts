@@ -599,7 +599,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Almost time...</source>
-        <translation>C’est bientôt l’heure…</translation>
+        <translation>C’est bientôt l’heure...</translation>
     </message>
     <message>
         <source>Hmm, how long has it been?</source>
@@ -615,7 +615,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Long stretch of focus...</source>
-        <translation>Longue séance de concentration…</translation>
+        <translation>Longue séance de concentration...</translation>
     </message>
     <message>
         <source>Your shoulders agree.</source>
@@ -817,6 +817,49 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Step %1 of %2</source>
         <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Reminds you to stretch and take breaks.</source>
+        <translation>Te rappelle de t’étirer et de faire des pauses.</translation>
+    </message>
+    <message>
+        <source>Nudges you to drink water through the day.</source>
+        <translation>T’encourage à boire de l’eau tout au long de la journée.</translation>
+    </message>
+    <message>
+        <source>Pauses itself when you step away or join a call.</source>
+        <translation>Se met en pause quand tu t’absentes ou que tu es en appel.</translation>
+    </message>
+    <message>
+        <source>Keeps your streaks and stats.</source>
+        <translation>Garde tes séries et tes stats.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>Souple</translation>
+    </message>
+    <message>
+        <source>Skip or snooze any break, anytime.</source>
+        <translation>Passe ou reporte n’importe quelle pause, quand tu veux.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Skip unlocks after part of the break is done.</source>
+        <translation>Tu peux passer une fois une partie de la pause faite.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>Strict</translation>
+    </message>
+    <message>
+        <source>No skipping. A couple of emergency skips a day.</source>
+        <translation>On ne passe pas. Quelques sauts d’urgence par jour.</translation>
     </message>
 </context>
 <context>
@@ -1379,11 +1422,11 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Breaks today</source>
-        <translation>Pauses aujourd’hui</translation>
+        <translation>Pauses du jour</translation>
     </message>
     <message>
         <source>Focus time today</source>
-        <translation>Concentration aujourd’hui</translation>
+        <translation>Concentration du jour</translation>
     </message>
     <message>
         <source>Current streak</source>
@@ -1395,7 +1438,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Eye rests today</source>
-        <translation>Pauses des yeux aujourd’hui</translation>
+        <translation>Pauses des yeux du jour</translation>
     </message>
     <message>
         <source>Breaks this week</source>
@@ -1430,7 +1473,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Eye rests today: %1, %2</source>
         <extracomment>read by a screen reader: %1 is how many eye rests were taken, %2 the &quot;%1 skipped&quot; text</extracomment>
-        <translation>Pauses des yeux aujourd’hui : %1, %2</translation>
+        <translation>Pauses des yeux du jour : %1, %2</translation>
     </message>
     <message>
         <source>%1 streak</source>
@@ -1647,7 +1690,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Breaks today</source>
-        <translation>Pauses aujourd’hui</translation>
+        <translation>Pauses du jour</translation>
     </message>
     <message>
         <source>Focus</source>
