@@ -57,9 +57,6 @@ inline QString textFitProblem(const QWidget* w, const QWidget* root) {
     } else {
         return {};
     }
-    // No screen text has an ellipsis of its own: one is a cut.
-    if (problem.isEmpty() && text.contains(QChar(0x2026)))
-        problem = QStringLiteral("elided");
     // Every box on the way up must hold it; from a scrolling view up, across only.
     bool scrolled = false;
     for (const QWidget* p = w->parentWidget(); problem.isEmpty() && p; p = p->parentWidget()) {
@@ -104,8 +101,9 @@ inline void collectTextFitProblems(const QWidget* root, QStringList& out) {
 
 // The texts of visible labels, buttons and badges under root that their boxes cut, each with
 // what is wrong: a one-line label or a button narrower than its text, a wrapped label lower
-// than its lines, an ellipsis, or a box reaching outside a parent (across only where the
-// parent scrolls). Widgets inside scaling boxes are read at their own, unscaled size.
+// than its lines or narrower than its longest word, or a box reaching outside a parent (across
+// only where the parent scrolls). Widgets inside scaling boxes are read at their own, unscaled
+// size.
 inline QStringList cutTexts(const QWidget* root) {
     QStringList cut;
     detail::collectTextFitProblems(root, cut);

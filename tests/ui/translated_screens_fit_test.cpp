@@ -18,11 +18,12 @@
 namespace kibu {
 namespace {
 
-std::vector<QString> languages() {
-    std::vector<QString> codes;
+// Language codes as plain strings, which the test's name and report print as they are.
+std::vector<std::string> languages() {
+    std::vector<std::string> codes;
     for (const auto& l : shippedLanguages())
-        codes.push_back(l.code);
-    codes.push_back(QStringLiteral("pseudo"));
+        codes.push_back(l.code.toStdString());
+    codes.push_back("pseudo");
     return codes;
 }
 
@@ -51,7 +52,7 @@ TEST(PseudoTranslatorTest, TextsGrowWithAccentsAndKeepWhatTheCodeFillsIn) {
         << "English again once it is gone";
 }
 
-class TranslatedScreensFitTest : public ::testing::TestWithParam<QString> {
+class TranslatedScreensFitTest : public ::testing::TestWithParam<std::string> {
 protected:
     void TearDown() override {
         // The suite reads English texts and formats.
@@ -62,7 +63,7 @@ protected:
 
 TEST_P(TranslatedScreensFitTest, EveryTextFitsItsBox) {
     ASSERT_TRUE(registerFonts());
-    const QString language = GetParam();
+    const QString language = QString::fromStdString(GetParam());
     Translations translations;
     PseudoTranslator pseudo;
     if (language == QLatin1String("pseudo"))
@@ -97,7 +98,7 @@ TEST_P(TranslatedScreensFitTest, EveryTextFitsItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreensFitTest, ::testing::ValuesIn(languages()),
-                         [](const auto& info) { return info.param.toStdString(); });
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace kibu

@@ -19,6 +19,7 @@
 #include "services/tray_service.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QToolTip>
@@ -68,7 +69,14 @@ TimerPage::TimerPage(ServiceLocator& locator, QWidget* parent)
     auto* bodyHolder = new QWidget;
     auto* bodyColumn = new QVBoxLayout(bodyHolder);
     bodyColumn->setContentsMargins(20, 8, 20, 12);
-    bodyColumn->addWidget(new FitBox(body_), 1);
+    // Centred in the box when shrunk: the box lays its content out wider than the column.
+    auto* centred = new QWidget;
+    auto* centring = new QHBoxLayout(centred);
+    centring->setContentsMargins(0, 0, 0, 0);
+    centring->addStretch(1);
+    centring->addWidget(body_);
+    centring->addStretch(1);
+    bodyColumn->addWidget(new FitBox(centred), 1);
 
     stack_ = new QStackedWidget;
     stack_->addWidget(bodyHolder);
