@@ -1434,7 +1434,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Skips used today</source>
-        <translation>Pauses passées aujourd’hui</translation>
+        <translation>Pauses passées du jour</translation>
     </message>
     <message>
         <source>Eye rests today</source>
