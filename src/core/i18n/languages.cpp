@@ -24,19 +24,35 @@ QString normalizedLanguage(const QString& stored) {
     return shipped ? stored : QString();
 }
 
+QString shippedLanguageFor(const QLocale& locale) {
+    // Traditional Chinese readers are better served by English than by Simplified Chinese.
+    if (locale.language() == QLocale::Chinese &&
+        locale.script() == QLocale::TraditionalChineseScript)
+        return QString();
+    for (const auto& shipped : shippedLanguages())
+        if (QLocale(shipped.code).language() == locale.language())
+            return shipped.code;
+    return QString();
+}
+
 QLocale uiLocale(const QString& language, const QLocale& system) {
     const QString chosen = normalizedLanguage(language);
     if (!chosen.isEmpty())
         return QLocale(chosen);
-    const auto& all = shippedLanguages();
-    const bool shipped = std::any_of(all.begin(), all.end(), [&](const ShippedLanguage& l) {
-        return QLocale(l.code).language() == system.language();
-    });
+    // The desktop's languages in the user's order of preference (Qt reads LANGUAGE, LC_ALL,
+    // LC_MESSAGES and LANG): the first that Kibu speaks, in the desktop's own region when it
+    // is the same language.
+    for (const QString& name : system.uiLanguages()) {
+        const QLocale wanted(name);
+        if (wanted.language() == QLocale::C || shippedLanguageFor(wanted).isEmpty())
+            continue;
+        return wanted.language() == system.language() ? system : wanted;
+    }
     // Without a locale the texts are English with a 24-hour clock, as Kibu always had; a
     // language Kibu does not speak gets its English texts in US form rather than a mix.
     if (system.language() == QLocale::C)
         return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    return shipped ? system : QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 } // namespace kibu

@@ -19,6 +19,10 @@ const QList<ShippedLanguage>& shippedLanguages();
 // desktop's own language.
 QString normalizedLanguage(const QString& stored);
 
+// The code of the shipped language that speaks to a user of the locale ("pt_BR" for any
+// Portuguese), or empty.
+QString shippedLanguageFor(const QLocale& locale);
+
 // The locale Kibu's texts, numbers and dates follow: the chosen language, or the desktop's
 // when Kibu speaks it. A desktop without a locale (C, POSIX) reads as English with 24-hour
 // times, as Kibu always had.

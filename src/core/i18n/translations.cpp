@@ -1,5 +1,7 @@
 #include "core/i18n/translations.h"
 
+#include "core/i18n/languages.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -30,8 +32,9 @@ bool Translations::use(const QLocale& locale) {
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         install(std::move(qt));
+    const QString code = shippedLanguageFor(locale);
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(locale, QStringLiteral("kibu"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (code.isEmpty() || !own->load(QStringLiteral(":/i18n/kibu_%1.qm").arg(code)))
         return false;
     install(std::move(own));
     return true;
