@@ -28,7 +28,7 @@ namespace {
 
 // A tile's two lines, wrapped where a language makes them longer than the tile is wide.
 constexpr qreal kTileMargin = 14;
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
 // The heights of the large and the small line at this width: as designed for one line each,
 // taller by what their wrapped text needs beyond one line.
