@@ -77,6 +77,14 @@ QPushButton* textButton(const QString& text) {
     return b;
 }
 
+// A card's muted label under its value; a longer language takes a second line rather than
+// pushing the row of cards past the window.
+QLabel* caption(const QString& text) {
+    auto* label = makeLabel(text, TextStyle::caption(), /*muted=*/true);
+    label->setWordWrap(true);
+    return label;
+}
+
 } // namespace
 
 ExportDialogs ExportDialogs::standard() {
@@ -129,7 +137,7 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
         value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         inner->addWidget(new FitBox(value));
         const QString text = QCoreApplication::translate("Stats", label);
-        inner->addWidget(makeLabel(text, TextStyle::caption(), true));
+        inner->addWidget(caption(text));
         card->setProperty("cardLabel", text);
         cards->addWidget(card, 1);
         cardValues_.push_back(value);
@@ -143,8 +151,8 @@ StatsView::StatsView(std::unique_ptr<StatsCubit> cubit, WindowManager& windowMan
         eyeRestValue_ = makeLabel(QString(), TextStyle::bigNumber());
         eyeRestValue_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         inner->addWidget(new FitBox(eyeRestValue_));
-        inner->addWidget(makeLabel(QCoreApplication::translate("Stats", "Eye rests today"), TextStyle::caption(), true));
-        eyeRestSkipped_ = makeLabel(QString(), TextStyle::caption(), true);
+        inner->addWidget(caption(QCoreApplication::translate("Stats", "Eye rests today")));
+        eyeRestSkipped_ = caption(QString());
         inner->addWidget(eyeRestSkipped_);
         eyeRestCard_->hide();
         cards->addWidget(eyeRestCard_, 1);
