@@ -498,7 +498,7 @@ Obrigado por deixar que ele cuide de você.</translation>
     </message>
     <message>
         <source>Overhead reach</source>
-        <translation>Alcance para cima</translation>
+        <translation>Braços para o alto</translation>
     </message>
     <message>
         <source>Reach up tall, then lean gently to each side.</source>
@@ -817,6 +817,49 @@ Obrigado por deixar que ele cuide de você.</translation>
     <message>
         <source>Step %1 of %2</source>
         <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>Reminds you to stretch and take breaks.</source>
+        <translation>Lembra você de se alongar e fazer pausas.</translation>
+    </message>
+    <message>
+        <source>Nudges you to drink water through the day.</source>
+        <translation>Incentiva você a beber água ao longo do dia.</translation>
+    </message>
+    <message>
+        <source>Pauses itself when you step away or join a call.</source>
+        <translation>Pausa sozinho quando você sai ou entra numa chamada.</translation>
+    </message>
+    <message>
+        <source>Keeps your streaks and stats.</source>
+        <translation>Guarda suas sequências e estatísticas.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>Leve</translation>
+    </message>
+    <message>
+        <source>Skip or snooze any break, anytime.</source>
+        <translation>Pule ou adie qualquer pausa, quando quiser.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Skip unlocks after part of the break is done.</source>
+        <translation>Pular só depois de parte da pausa.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>Rígido</translation>
+    </message>
+    <message>
+        <source>No skipping. A couple of emergency skips a day.</source>
+        <translation>Sem pular. Alguns pulos de emergência por dia.</translation>
     </message>
 </context>
 <context>
