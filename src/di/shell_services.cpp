@@ -7,6 +7,7 @@
 #include "data/repositories/stats_repository.h"
 #include "data/repositories/water_repository.h"
 #include "di/service_locator.h"
+#include "platform/card_notices.h"
 #include "platform/color_scheme_source.h"
 #include "platform/method_channel.h"
 #include "platform/tray_availability.h"
@@ -58,11 +59,13 @@ void registerShellServices(ServiceLocator& sl) {
             s.isRegistered<ColorSchemeSource>() ? &s.get<ColorSchemeSource>() : nullptr;
         const TrayAvailability* tray =
             s.isRegistered<TrayAvailability>() ? &s.get<TrayAvailability>() : nullptr;
+        CardNotices* notices = s.isRegistered<CardNotices>() ? &s.get<CardNotices>() : nullptr;
         return std::make_unique<WindowService>(
             s.get<TimerEngine>(), s.get<AppRouter>(), s.get<SettingsRepository>(),
             s.get<WaterPrompts>(),
             WindowPlatform{s.get<WindowManager>(), s.get<TrayIcon>(),
-                           s.get<MethodChannelRegistry>(), s.get<Clock>(), scheme, tray});
+                           s.get<MethodChannelRegistry>(), s.get<Clock>(), scheme, tray,
+                           notices});
     });
     sl.registerLazySingleton<TrayService>([](SL& s) {
         return std::make_unique<TrayService>(s.get<TimerEngine>(), s.get<WindowService>(),

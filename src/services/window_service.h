@@ -18,6 +18,7 @@
 namespace kibu {
 
 class AppRouter;
+class CardNotices;
 class Clock;
 class ColorSchemeSource;
 class MethodChannelRegistry;
@@ -35,6 +36,7 @@ struct WindowPlatform {
     const Clock& clock;
     ColorSchemeSource* colorScheme = nullptr;           // none: "system" counts as light
     const TrayAvailability* trayAvailability = nullptr; // none: a tray is taken to be there
+    CardNotices* notices = nullptr;                     // none: cards are always windows
 };
 
 // Owns the one top-level window: the popover and main window, the cards that pop up beside the
@@ -82,6 +84,8 @@ public:
     bool onBreak() const { return onBreak_; }
     bool mainMode() const { return mainMode_; }
     bool headsUpShowing() const { return headsUpShowing_; }
+    // The heads-up went out as the desktop's notice instead of a card.
+    bool headsUpNoticeShowing() const { return headsUpNotice_; }
     bool waterShowing() const { return waterShowing_; }
     bool waterPending() const { return waterPending_; }
     bool eyeRestShowing() const { return eyeRestShowing_; }
@@ -112,6 +116,8 @@ private:
 
     // Cards and break covering.
     QCoro::Task<void> showHeadsUp();
+    void showHeadsUpNotice();
+    void withdrawHeadsUpNotice();
     QCoro::Task<void> showWelcomeBack();
     QCoro::Task<void> showCatchUp();
     QCoro::Task<void> showWater();
@@ -135,6 +141,7 @@ private:
     std::optional<Restore> restore_;
     std::optional<MonotonicTime> lastBlurAt_;
     bool headsUpShowing_ = false;
+    bool headsUpNotice_ = false;
     bool waterShowing_ = false;
     bool waterPending_ = false;
     EyeRestService* eyeRests_ = nullptr;

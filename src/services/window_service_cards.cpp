@@ -3,10 +3,12 @@
 #include "core/route/app_router.h"
 #include "core/route/route_names.h"
 #include "data/repositories/settings_repository.h"
+#include "platform/card_notices.h"
 #include "services/timer_engine.h"
 #include "services/water_prompts.h"
 #include "services/window_service.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace kibu {
@@ -34,6 +36,7 @@ void WindowService::onTimerState(const TimerState& state) {
     const bool breakNow = isBreakState(state);
     if (breakNow != onBreak_) {
         onBreak_ = breakNow;
+        withdrawHeadsUpNotice();
         headsUpShowing_ = false;
         waterShowing_ = false;
         waterPending_ = false;
@@ -62,11 +65,17 @@ void WindowService::onTimerState(const TimerState& state) {
         enqueue([this] { return showHeadsUp(); });
     else if (headsUpShowing_ && !isFinalMinute(state))
         enqueue([this] { return dismissHeadsUp(); });
+    else if (headsUpNotice_ && !isFinalMinute(state))
+        withdrawHeadsUpNotice();
 }
 
 QCoro::Task<void> WindowService::showHeadsUp() {
     if (!settings_.load().headsUpEnabled)
         co_return;
+    if (platform_.notices && platform_.notices->standInForCards()) {
+        showHeadsUpNotice();
+        co_return;
+    }
     if (waterShowing_ || eyeRestShowing_) {
         // The heads-up card takes the water or eye-rest card's place.
         waterShowing_ = false;
@@ -82,6 +91,34 @@ QCoro::Task<void> WindowService::showHeadsUp() {
     platform_.window.alignTopRight();
     platform_.window.show(/*activate=*/false);
     headsUpShowing_ = true;
+}
+
+// Where a card would be placed by the desktop and take the focus, the desktop's own notice says
+// it instead, with the card's two buttons; the window stays as it is.
+void WindowService::showHeadsUpNotice() {
+    const auto* warning = std::get_if<TimerWarning>(&lastState_);
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(
+                          warning ? warning->remaining : Duration(std::chrono::seconds(60)))
+                          .count();
+    const QString clock = QStringLiteral("%1:%2").arg(left / 60).arg(left % 60, 2, 10, QChar(u'0'));
+    CardNotice notice{
+        QCoreApplication::translate("HeadsUp", "Break in %1").arg(clock),
+        QCoreApplication::translate("HeadsUp", "Finish your thought, then we'll stretch together."),
+        {{QStringLiteral("got_it"), QCoreApplication::translate("HeadsUp", "Got it")},
+         {QStringLiteral("start_now"), QCoreApplication::translate("HeadsUp", "Start now")}}};
+    headsUpNotice_ = true;
+    platform_.notices->show(notice, [this](const QString& key) {
+        headsUpNotice_ = false;
+        if (key == QLatin1String("start_now"))
+            timer_.takeBreakNow();
+    });
+}
+
+void WindowService::withdrawHeadsUpNotice() {
+    if (!headsUpNotice_)
+        return;
+    headsUpNotice_ = false;
+    platform_.notices->withdraw();
 }
 
 QCoro::Task<void> WindowService::dismissHeadsUp() {

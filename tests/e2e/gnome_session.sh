@@ -8,6 +8,9 @@
 #     exit code 0;
 #   - the idle time comes from the compositor (Mutter's idle monitor) and grows while no input
 #     arrives;
+#   - the heads-up goes out as the shell's own notification (no layer-shell here: a card would be
+#     a window that the shell places and focuses) while the window the user types in keeps the
+#     focus; its Start now starts the break;
 #   - a break covers both monitors full screen, each at its own size.
 # Screenshots are kept under the build folder (e2e_artifacts/gnome_session).
 set -euo pipefail
@@ -148,24 +151,38 @@ JSON
   waitfor 20 typing_focused || fail "the typing window did not take the focus" || return 1
   timeout 20 "$KIBU_BINARY" start || fail "kibu start ended with $?" || return 1
 
+  # The heads-up: the shell's notification with the card's buttons, no Kibu window, the focus
+  # left where it was.
+  local notice="Break in 1:00|Finish your thought, then we'll stretch together.|Got it,Start now"
+  noticed() { gnome notices | grep -qxF "Kibu|$notice"; }
+  waitfor 15 noticed || fail "no heads-up notification (the shell lists: $(gnome notices | tr '\n' ';'))" || return 1
+  sleep 1
+  shot 2-heads-up
+  ! popover || fail "the heads-up came as a window" || return 1
+  typing_focused || fail "the heads-up took the focus from the typing window" || return 1
+  echo "heads-up notification: $notice; the typing window kept the focus"
+
   # The idle time from the compositor, growing while no input arrives.
   local readings
   readings=$("$KIBU_E2E_PROBE" 3 3000 | tr '\n' ' ')
   echo "idle readings 3 s apart: $readings"
   awk '{ exit !($3 > $1 && $3 >= 1) }' <<<"$readings" || fail "the idle time did not grow: $readings" || return 1
 
-  # 3. The break covers both monitors full screen, each at its own size.
+  # 3. Start now on the notification: the break covers both monitors full screen, each at its
+  # own size, and the notification is gone.
+  gnome click "Break in 1:00" "Start now" || fail "no Start now on the notification" || return 1
   covered() {
     local list
     list=$(kibu_windows | awk '$6 == 1 {print $2, $3, $4, $5}')
     grep -qx "$s0" <<<"$list" && grep -qx "$s1" <<<"$list"
   }
-  waitfor 80 covered || fail "the break did not cover both monitors ($s0 and $s1)" || return 1
+  waitfor 20 covered || fail "the break did not cover both monitors ($s0 and $s1)" || return 1
+  ! noticed || fail "the heads-up notification stayed during the break" || return 1
   echo "windows during the break:"; kibu_windows
   sleep 1
   shot 3-break
   kill -0 "$kibu_pid" || fail "Kibu ended" || return 1
-  echo "PASS: no-tray start-up, second launch, Quit (exit 0), idle time growing, both monitors covered"
+  echo "PASS: no-tray start-up, second launch, Quit (exit 0), heads-up as the shell's notification without the focus, idle time growing, Start now covers both monitors"
 }
 export -f inner
 

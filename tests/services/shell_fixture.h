@@ -17,7 +17,8 @@ protected:
     ShellFixture()
         : router(AppRouter::create([this] { return settings.load().onboardingDone; }))
         , window_service(engine, *router, settings, water,
-                         WindowPlatform{window, tray, host, clock, nullptr, &trayAvailability}) {
+                         WindowPlatform{window, tray, host, clock, nullptr, &trayAvailability,
+                                        &notices}) {
         save({.onboardingDone = true});
         answerScreens();
         awaitSync(window_service.init());
@@ -67,6 +68,7 @@ protected:
     FakeTrayIcon tray;
     FixedTrayAvailability trayAvailability{true};
     FakeWaterPrompts water;
+    FakeCardNotices notices;
     QVariant correction;
     QStringList screenCalls;
     WindowService window_service;

@@ -25,6 +25,50 @@ TEST_F(WindowCardsTest, HeadsUpComesTopRightWithoutFocus) {
     EXPECT_FALSE(window.ops.contains("show"));
 }
 
+// Where the desktop would place the card itself and focus it, its own notice goes out instead
+// and the window is left alone; the notice goes when the final minute does.
+TEST_F(WindowCardsTest, HeadsUpAsTheDesktopsNoticeWhereCardsCannotBePlaced) {
+    notices.standIn = true;
+    popover(std::nullopt, QStringLiteral("/stats"));
+    window.ops.clear();
+    warn();
+    EXPECT_EQ(path(), "/stats");
+    EXPECT_TRUE(window.ops.isEmpty()) << window.ops.join(u' ').toStdString();
+    EXPECT_FALSE(window_service.headsUpShowing());
+    ASSERT_TRUE(window_service.headsUpNoticeShowing());
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].title, "Break in 1:00");
+    using Actions = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(notices.shown[0].actions,
+              (Actions{{"got_it", "Got it"}, {"start_now", "Start now"}}));
+
+    const TimerState leaving[] = {TimerPaused{seconds(50)}, onBreak};
+    for (const TimerState& next : leaving) {
+        notices.withdrawn = 0;
+        state(next);
+        EXPECT_EQ(notices.withdrawn, 1) << describe(next).toStdString();
+        EXPECT_FALSE(window_service.headsUpNoticeShowing());
+        warn();
+    }
+}
+
+TEST_F(WindowCardsTest, StartNowOnTheNoticeStartsTheBreakAndGotItOnlyCloses) {
+    notices.standIn = true;
+    engine.start();
+    warn();
+    ASSERT_TRUE(notices.answer);
+    notices.answer(QStringLiteral("got_it"));
+    EXPECT_FALSE(window_service.headsUpNoticeShowing());
+    EXPECT_TRUE(std::holds_alternative<TimerWorking>(engine.state()));
+
+    warn();
+    ASSERT_TRUE(notices.answer);
+    notices.answer(QStringLiteral("start_now"));
+    settle();
+    EXPECT_TRUE(std::holds_alternative<TimerOnBreak>(engine.state()));
+    EXPECT_TRUE(window.fullScreen);
+}
+
 TEST_F(WindowCardsTest, HeadsUpOverAMainPageGivesItBackAtItsBounds) {
     popover(std::nullopt, QStringLiteral("/settings"));
     window.rect = QRectF(100, 120, 900, 650); // the user moved and resized it

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/card_notices.h"
 #include "platform/tray_icon.h"
 #include "platform/window_manager.h"
 #include "services/water_prompts.h"
 
 #include <QStringList>
+#include <functional>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -139,6 +141,24 @@ public:
     int popUps = 0;
     bool destroyed = false;
     std::vector<TrayListener*> listeners;
+};
+
+// Desktop notices that record what was shown; they stand in for cards only when told to.
+class FakeCardNotices final : public CardNotices {
+public:
+    bool standInForCards() const override { return standIn; }
+    void show(const CardNotice& notice, std::function<void(const QString&)> onAction) override {
+        shown.push_back(notice);
+        answer = std::move(onAction);
+    }
+    void withdraw() override {
+        ++withdrawn;
+        answer = nullptr;
+    }
+    bool standIn = false;
+    std::vector<CardNotice> shown;
+    int withdrawn = 0;
+    std::function<void(const QString&)> answer;
 };
 
 class FakeWaterPrompts final : public WaterPrompts {

@@ -5,6 +5,7 @@
 #include "di/service_locator.h"
 #include "platform/linux/chime_player.h"
 #include "platform/linux/dbus_session_events.h"
+#include "platform/linux/freedesktop_notices.h"
 #include "platform/linux/mutter_idle_reader.h"
 #include "platform/linux/pulse_capture.h"
 #include "platform/linux/qt_desktop_links.h"
@@ -145,6 +146,10 @@ void registerLinuxPlatform(ServiceLocator& locator, LinuxHostOptions options) {
     });
     locator.registerLazySingleton<DesktopLinks>(
         [](ServiceLocator&) { return std::make_unique<QtDesktopLinks>(); });
+    locator.registerLazySingleton<CardNotices>([](ServiceLocator&) {
+        return std::make_unique<FreedesktopNotices>(QDBusConnection::sessionBus(),
+                                                    FreedesktopNotices::cardsNeedNotices());
+    });
 }
 
 } // namespace kibu

@@ -3,6 +3,9 @@
 its Eval and screenshot interfaces to any caller), for the end-to-end scripts:
   gnome.py windows        one line per window: CLASS X Y W H FULLSCREEN(0/1) MONITOR FOCUSED(0/1) ABOVE(0/1) TITLE
   gnome.py screens        one line per monitor: X Y W H
+  gnome.py notices        one line per notification in the shell: SOURCE|TITLE|BODY|ACTION,ACTION
+  gnome.py click TITLE LABEL  presses the button LABEL of the notification titled TITLE, as its
+                          banner's button does (the action, then the notification goes)
   gnome.py eval CODE      runs CODE in the shell, prints what it returns
   gnome.py shot FILE.png  the whole stage (every monitor)
   gnome.py ready          exit 0 once the shell answers and its start-up animation is over
@@ -25,6 +28,22 @@ JSON.stringify([...Array(global.display.get_n_monitors()).keys()].map(i => {
   const g = global.display.get_monitor_geometry(i);
   return {x: g.x, y: g.y, w: g.width, h: g.height};
 }))
+'''
+
+NOTICES = r'''
+JSON.stringify(Main.messageTray.getSources().flatMap(s => s.notifications.map(n =>
+  [s.title, n.title, n.bannerBodyText || "", (n.actions || []).map(a => a.label).join(",")])))
+'''
+CLICK = r'''
+(() => {
+  const n = Main.messageTray.getSources().flatMap(s => s.notifications)
+    .find(n => n.title === TITLE);
+  const action = n && (n.actions || []).find(a => a.label === LABEL);
+  if (!action) return false;
+  action.callback();
+  if (!n.resident) n.destroy();
+  return true;
+})()
 '''
 
 
@@ -51,6 +70,12 @@ def main():
     elif command == "screens":
         for s in json.loads(json.loads(evaluate(SCREENS))):
             print(s["x"], s["y"], s["w"], s["h"])
+    elif command == "notices":
+        for n in json.loads(json.loads(evaluate(NOTICES))):
+            print("|".join(n))
+    elif command == "click" and len(sys.argv) == 4:
+        code = CLICK.replace("TITLE", json.dumps(sys.argv[2])).replace("LABEL", json.dumps(sys.argv[3]))
+        return 0 if evaluate(code) == "true" else 1
     elif command == "eval" and len(sys.argv) == 3:
         print(evaluate(sys.argv[2]))
     elif command == "shot" and len(sys.argv) == 3:
