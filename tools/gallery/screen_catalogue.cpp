@@ -24,6 +24,8 @@
 #include "presentation/common/segment_dots.h"
 #include "presentation/common/toggle_switch.h"
 #include "presentation/features/about/acknowledgements_dialog.h"
+#include "presentation/features/break_session/break_session_page.h"
+#include "presentation/features/break_session/break_widgets.h"
 #include "presentation/features/heads_up/heads_up_page.h"
 #include "presentation/features/heads_up/model/warning_chain_picker.h"
 #include "presentation/features/onboarding/model/onboarding_cubit.h"
@@ -238,6 +240,24 @@ ScreenCatalogue::ScreenCatalogue()
         sv->tickUntil(
             [](const TimerState& t) { return std::holds_alternative<TimerBreakComplete>(t); });
         return sv->route(QStringLiteral("/break"));
+    });
+    add("break_hard_skipped_1366x768", {1366, 768}, [sv] {
+        // Hard mode offers the two-tap emergency skip; once used, the screen says how many are
+        // left.
+        SettingsRepository& settings = sv->locator.get<SettingsRepository>();
+        awaitSync(settings.save(settings.load().copyWith({.breakMode = BreakMode::hard})));
+        sv->working();
+        sv->engine().takeBreakNow();
+        auto screen = sv->route(QStringLiteral("/break"));
+        if (auto* page = screen->findChild<BreakSessionPage*>(); page && page->stateView()) {
+            if (auto* skip = page->stateView()->findChild<EmergencySkipButton*>()) {
+                skip->click();
+                skip->click();
+            }
+        }
+        QApplication::processEvents();
+        awaitSync(settings.save(settings.load().copyWith({.breakMode = BreakMode::medium})));
+        return screen;
     });
     for (const auto& [pane, paneName] : kSettingsPaneNames) {
         const QByteArray name = QByteArray("settings_") + paneName;
