@@ -49,16 +49,7 @@ namespace kibu {
 namespace {
 
 // The gallery's windows go nowhere.
-class StillWindow : public WindowManager {
-public:
-    void startDragging() override {}
-    bool isMaximized() const override { return false; }
-    void maximize() override {}
-    void unmaximize() override {}
-    void close() override {}
-};
-
-StillWindow stillWindow;
+WindowManager& stillWindow = galleryWindow();
 
 // A chip drawn the way the break screen shows a skip that is still locked.
 class LockedChip : public QWidget {

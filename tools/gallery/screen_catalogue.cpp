@@ -93,6 +93,11 @@ void settle(QWidget& widget) {
 
 } // namespace
 
+WindowManager& galleryWindow() {
+    static StillWindow window;
+    return window;
+}
+
 void registerGalleryScreenServices(ServiceLocator& locator) {
     locator.registerInstance<WindowManager>(std::make_shared<StillWindow>());
     locator.registerInstance<LaunchAtLoginGateway>(std::make_shared<NoLaunch>());

@@ -12,6 +12,10 @@ class QWidget;
 namespace kibu {
 
 class ServiceLocator;
+class WindowManager;
+
+// A window manager whose windows go nowhere, for frames drawn outside a window.
+WindowManager& galleryWindow();
 
 // Registers a window manager that goes nowhere and a launch-at-login facility that registers
 // nothing, which the settings and onboarding routes reach through the registry.
