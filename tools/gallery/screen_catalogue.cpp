@@ -106,7 +106,7 @@ void registerGalleryScreenServices(ServiceLocator& locator) {
 struct ScreenCatalogue::Services {
     QTemporaryDir dir;
     ServiceLocator locator;
-    std::shared_ptr<EyeRestService> rests;
+    std::unique_ptr<EyeRestService> rests;
 
     TimerEngine& engine() { return locator.get<TimerEngine>(); }
 
@@ -157,10 +157,12 @@ ScreenCatalogue::ScreenCatalogue()
                                              BreakType::scheduled, false}));
 
     // Eye rests a moment apart, so that the card finds one counting down.
-    s.rests = std::make_shared<EyeRestService>(
+    s.rests = std::make_unique<EyeRestService>(
         s.engine(), locator.get<MeetingService>(), settings, locator.get<WaterPrompts>(),
         locator.get<EyeRestCounts>(), clock, locator.get<TimerSource>(), 20ms);
-    locator.registerInstance<EyeRestService>(s.rests);
+    // Lent to the registry, not shared: it goes before the engine it listens to.
+    locator.registerInstance<EyeRestService>(
+        std::shared_ptr<EyeRestService>(s.rests.get(), [](EyeRestService*) {}));
 
     auto add = [this](const char* name, QSize size, std::function<std::unique_ptr<QWidget>()> build) {
         screens_.push_back({QString::fromLatin1(name), size, std::move(build)});
