@@ -713,6 +713,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     </message>
     <message>
         <source>Allowed. %1</source>
+        <extracomment>read by a screen reader: %1 is the row&apos;s explanation below</extracomment>
         <translation>Erlaubt. %1</translation>
     </message>
     <message>
@@ -769,6 +770,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     </message>
     <message>
         <source>Heads-up</source>
+        <extracomment>a switch: a short warning card before each break</extracomment>
         <translation>Vorwarnung</translation>
     </message>
     <message>
@@ -903,7 +905,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     <message>
         <source>%1%</source>
         <extracomment>a share of the break, e.g. &quot;50%&quot;</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Skip unlocks after</source>
@@ -939,7 +941,7 @@ Danke, dass Kibu auf dich aufpassen darf.</translation>
     <message>
         <source>Skip unlocks after %1% of the break</source>
         <extracomment>%1 is a percentage of the break&apos;s length, followed by the percent sign</extracomment>
-        <translation>Überspringen nach %1 % der Pause möglich</translation>
+        <translation>Überspringen nach %1&#xa0;% der Pause möglich</translation>
     </message>
     <message>
         <source>Exercises</source>

@@ -713,6 +713,7 @@ Gracias por dejar que te cuide.</translation>
     </message>
     <message>
         <source>Allowed. %1</source>
+        <extracomment>read by a screen reader: %1 is the row&apos;s explanation below</extracomment>
         <translation>Permitido. %1</translation>
     </message>
     <message>
@@ -769,6 +770,7 @@ Gracias por dejar que te cuide.</translation>
     </message>
     <message>
         <source>Heads-up</source>
+        <extracomment>a switch: a short warning card before each break</extracomment>
         <translation>Aviso</translation>
     </message>
     <message>

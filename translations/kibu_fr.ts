@@ -101,14 +101,14 @@
         <source>Kibu is a small desk companion that reminds you to stretch, rest your eyes and drink water. Everything stays on this computer: no accounts, no tracking.
 
 Thank you for letting it look after you.</source>
-        <translation>Kibu est un petit compagnon de bureau qui te rappelle de t’étirer, de reposer tes yeux et de boire de l’eau. Tout reste sur cet ordinateur : pas de compte, pas de pistage.
+        <translation>Kibu est un petit compagnon de bureau qui te rappelle de t’étirer, de reposer tes yeux et de boire de l’eau. Tout reste sur cet ordinateur&#xa0;: pas de compte, pas de pistage.
 
 Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <extracomment>%1 names the licence(s), e.g. &quot;LGPL-3; GPL-2+&quot;</extracomment>
-        <translation>Licence : %1</translation>
+        <translation>Licence&#xa0;: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -167,7 +167,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Nice stretch!</source>
-        <translation>Joli étirement !</translation>
+        <translation>Joli étirement&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>Emergency skip (%n left)</source>
@@ -183,7 +183,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Skip locked</source>
-        <translation>Passer : verrouillé</translation>
+        <translation>Passer&#xa0;: verrouillé</translation>
     </message>
     <message>
         <source>Skip unlocks in %1</source>
@@ -198,7 +198,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Next up: %1</source>
         <extracomment>%1 is the name of the next exercise</extracomment>
-        <translation>Ensuite : %1</translation>
+        <translation>Ensuite&#xa0;: %1</translation>
     </message>
     <message>
         <source>Turn time %1</source>
@@ -249,27 +249,27 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1m</source>
         <extracomment>Focus time under an hour, short; %1 is the minutes (25m)</extracomment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>%1h</source>
         <extracomment>Focus time in whole hours, short; %1 is the hours (2h)</extracomment>
-        <translation>%1 h</translation>
+        <translation>%1&#xa0;h</translation>
     </message>
     <message>
         <source>%1h %2m</source>
         <extracomment>Focus time, short; %1 is the hours, %2 the minutes as two digits (1h 05m)</extracomment>
-        <translation>%1 h %2</translation>
+        <translation>%1&#xa0;h %2</translation>
     </message>
     <message>
         <source>%1 ml</source>
         <extracomment>An amount of water in millilitres; %1 is the number (1,250)</extracomment>
-        <translation>%1 ml</translation>
+        <translation>%1&#xa0;ml</translation>
     </message>
     <message>
         <source>%1 L</source>
         <extracomment>An amount of water in litres; %1 is the number (1.5)</extracomment>
-        <translation>%1 L</translation>
+        <translation>%1&#xa0;L</translation>
     </message>
 </context>
 <context>
@@ -277,12 +277,12 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Could not open %1: %2</source>
         <extracomment>%1 is a file path, %2 the system&apos;s reason (&quot;Permission denied&quot;)</extracomment>
-        <translation>Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 Frame might be corrupted. The stats file %2 holds a frame at byte %3 that Kibu cannot read. Kibu has not changed the file. To start Kibu with an empty history in its place, move the file out of that folder and start Kibu again.</source>
@@ -302,12 +302,12 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Could not lock %1: %2</source>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
-        <translation>Impossible de verrouiller %1 : %2</translation>
+        <translation>Impossible de verrouiller %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
-        <translation>Impossible de supprimer %1 : %2</translation>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unsupported key type.</source>
@@ -332,17 +332,17 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Could not repair %1: %2</source>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
-        <translation>Impossible de réparer %1 : %2</translation>
+        <translation>Impossible de réparer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not keep the damaged end of %1 in %2: %3</source>
         <extracomment>%1 and %2 are file paths, %3 the system&apos;s reason</extracomment>
-        <translation>Impossible de conserver la fin endommagée de %1 dans %2 : %3</translation>
+        <translation>Impossible de conserver la fin endommagée de %1 dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The box %1 has no integer key left</source>
@@ -352,22 +352,22 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Could not compact box: Unexpected EOF.</source>
         <extracomment>The stats store ended early while it was being tidied up</extracomment>
-        <translation>Impossible de compacter la boîte : fin de fichier inattendue.</translation>
+        <translation>Impossible de compacter la boîte&#xa0;: fin de fichier inattendue.</translation>
     </message>
     <message>
         <source>Could not write to the box: %1</source>
         <extracomment>%1 is the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
-        <translation>Impossible d’écrire dans la boîte : %1</translation>
+        <translation>Impossible d’écrire dans la boîte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not rename %1 to %2: %3</source>
         <extracomment>%1 and %2 are file paths, %3 the system&apos;s reason</extracomment>
-        <translation>Impossible de renommer %1 en %2 : %3</translation>
+        <translation>Impossible de renommer %1 en %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>cannot use the preferences file %1: %2</source>
         <extracomment>Follows &quot;Kibu could not start: &quot;; %1 is a file path, %2 the reason, such as &quot;the folder /home/ana/.config/kibu is not writable&quot;</extracomment>
-        <translation>impossible d’utiliser le fichier de préférences %1 : %2</translation>
+        <translation>impossible d’utiliser le fichier de préférences %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder %1 cannot be created</source>
@@ -387,7 +387,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>it is larger than %1 MB, far more than any settings file</source>
         <extracomment>Why the preferences file cannot be used; &quot;it&quot; is the file, %1 a number of megabytes</extracomment>
-        <translation>il dépasse %1 Mo, bien plus que n’importe quel fichier de réglages</translation>
+        <translation>il dépasse %1&#xa0;Mo, bien plus que n’importe quel fichier de réglages</translation>
     </message>
     <message>
         <source>it holds JSON that is not an object of settings and cannot be moved to %1</source>
@@ -402,7 +402,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Kibu could not start: %1</source>
         <extracomment>Printed on the terminal; %1 is the reason</extracomment>
-        <translation>Kibu n’a pas pu démarrer : %1</translation>
+        <translation>Kibu n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Kibu could not start</source>
@@ -424,7 +424,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Kibu is already running (process %1) but does not answer; end that process and start Kibu again</source>
         <extracomment>Follows &quot;Kibu could not start: &quot;; %1 is a process id</extracomment>
-        <translation>Kibu est déjà lancé (processus %1) mais ne répond pas ; arrête ce processus et relance Kibu</translation>
+        <translation>Kibu est déjà lancé (processus %1) mais ne répond pas&#xa0;; arrête ce processus et relance Kibu</translation>
     </message>
     <message>
         <source>Kibu is already running but does not answer</source>
@@ -434,17 +434,17 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>cannot listen on %1: the path is too long</source>
         <extracomment>Follows &quot;Kibu could not start: &quot;; %1 is the path of a socket file</extracomment>
-        <translation>impossible d’écouter sur %1 : le chemin est trop long</translation>
+        <translation>impossible d’écouter sur %1&#xa0;: le chemin est trop long</translation>
     </message>
     <message>
         <source>cannot listen on %1: %2</source>
         <extracomment>Follows &quot;Kibu could not start: &quot;; %1 is the path of a socket file, %2 the system&apos;s reason</extracomment>
-        <translation>impossible d’écouter sur %1 : %2</translation>
+        <translation>impossible d’écouter sur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
         <extracomment>Launch at login could not be read; %1 is a file path, %2 the reason</extracomment>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
@@ -454,7 +454,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>Launch at login could not be turned on; %1 is a file path, %2 the reason</extracomment>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -486,7 +486,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Roll your shoulders up, back and down.</source>
-        <translation>Fais rouler tes épaules : en haut, en arrière, en bas.</translation>
+        <translation>Fais rouler tes épaules&#xa0;: en haut, en arrière, en bas.</translation>
     </message>
     <message>
         <source>Chest opener</source>
@@ -545,7 +545,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Thanks! Back to it.</source>
-        <translation>Merci ! On s’y remet.</translation>
+        <translation>Merci&#xa0;! On s’y remet.</translation>
     </message>
     <message>
         <source>Eye rest</source>
@@ -564,7 +564,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1 s</source>
         <extracomment>Seconds left of the eye rest, short (20 s)</extracomment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Hmm, how long has it been?</source>
-        <translation>Hum, ça fait combien de temps ?</translation>
+        <translation>Hum, ça fait combien de temps&#xa0;?</translation>
     </message>
     <message>
         <source>Oh. A while.</source>
@@ -652,7 +652,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1 min</source>
         <extracomment>a focus or reminder length in minutes</extracomment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>Meet Kibu</source>
@@ -664,7 +664,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>What&apos;s your name?</source>
-        <translation>Comment tu t’appelles ?</translation>
+        <translation>Comment tu t’appelles&#xa0;?</translation>
     </message>
     <message>
         <source>Kibu likes greeting friends by name.</source>
@@ -676,7 +676,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>How long do you like to focus?</source>
-        <translation>Tu aimes te concentrer combien de temps ?</translation>
+        <translation>Tu aimes te concentrer combien de temps&#xa0;?</translation>
     </message>
     <message>
         <source>50 minutes is a good place to start. You can change it anytime.</source>
@@ -688,7 +688,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>How strict should I be?</source>
-        <translation>Je dois être strict à quel point ?</translation>
+        <translation>Je dois être strict à quel point&#xa0;?</translation>
     </message>
     <message>
         <source>Break mode</source>
@@ -713,6 +713,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Allowed. %1</source>
+        <extracomment>read by a screen reader: %1 is the row&apos;s explanation below</extracomment>
         <translation>Autorisé. %1</translation>
     </message>
     <message>
@@ -769,6 +770,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Heads-up</source>
+        <extracomment>a switch: a short warning card before each break</extracomment>
         <translation>Préavis</translation>
     </message>
     <message>
@@ -795,7 +797,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Let&apos;s go, %1! 🎉</source>
         <extracomment>the last card&apos;s button; %1 is the user&apos;s name</extracomment>
-        <translation>C’est parti, %1 ! 🎉</translation>
+        <translation>C’est parti, %1&#xa0;! 🎉</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -812,7 +814,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Kibu could not save your choices: %1. Please try again.</source>
         <extracomment>%1 is the reason the save failed</extracomment>
-        <translation>Kibu n’a pas pu enregistrer tes choix : %1. Réessaie.</translation>
+        <translation>Kibu n’a pas pu enregistrer tes choix&#xa0;: %1. Réessaie.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -870,7 +872,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>How strict should your buddy be about breaks?</source>
-        <translation>Jusqu’où ton compagnon doit-il insister sur les pauses ?</translation>
+        <translation>Jusqu’où ton compagnon doit-il insister sur les pauses&#xa0;?</translation>
     </message>
     <message>
         <source>switching the break mode</source>
@@ -903,7 +905,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1%</source>
         <extracomment>a share of the break, e.g. &quot;50%&quot;</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Skip unlocks after</source>
@@ -924,7 +926,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>You skipped your last %1 breaks. Would %2 mode suit you better?</source>
         <extracomment>%1 is how many breaks in a row were skipped (always several), %2 a break mode: Easy, Medium</extracomment>
-        <translation>Tu as passé tes %1 dernières pauses. Le mode %2 te conviendrait mieux ?</translation>
+        <translation>Tu as passé tes %1 dernières pauses. Le mode %2 te conviendrait mieux&#xa0;?</translation>
     </message>
     <message>
         <source>Switch to %1</source>
@@ -939,7 +941,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Skip unlocks after %1% of the break</source>
         <extracomment>%1 is a percentage of the break&apos;s length, followed by the percent sign</extracomment>
-        <translation>Passer possible après %1 % de la pause</translation>
+        <translation>Passer possible après %1&#xa0;% de la pause</translation>
     </message>
     <message>
         <source>Exercises</source>
@@ -952,7 +954,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1s</source>
         <extracomment>an exercise&apos;s length in seconds, e.g. &quot;30s&quot;</extracomment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>saving the exercises</source>
@@ -1067,7 +1069,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Kibu could not finish %1: %2</source>
         <extracomment>%1 is what failed, e.g. &quot;saving the break mode&quot;; %2 the reason</extracomment>
-        <translation>Kibu n’a pas pu %1 : %2</translation>
+        <translation>Kibu n’a pas pu %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1076,7 +1078,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1 min</source>
         <extracomment>a duration in minutes, e.g. &quot;25 min&quot;</extracomment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -1222,7 +1224,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1 s</source>
         <extracomment>an eye rest&apos;s length in seconds, e.g. &quot;20 s&quot;</extracomment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>saving the eye-rest length</source>
@@ -1317,7 +1319,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Could not write %1: %2</source>
         <extracomment>shown after &quot;Could not export:&quot;; %1 is a file&apos;s name, %2 the reason</extracomment>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
@@ -1334,28 +1336,28 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Goal reached. Your back thanks you!</source>
-        <translation>Objectif atteint. Ton dos te remercie !</translation>
+        <translation>Objectif atteint. Ton dos te remercie&#xa0;!</translation>
     </message>
     <message>
         <source>Your back thanks you!</source>
-        <translation>Ton dos te remercie !</translation>
+        <translation>Ton dos te remercie&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>%n days in a row. Keep going!</source>
         <extracomment>the streak is always 3 days or more here. English: &quot;%n days in a row. Keep going!&quot;</extracomment>
         <translation>
-            <numerusform>%n jour d’affilée. Continue !</numerusform>
-            <numerusform>%n jours d’affilée. Continue !</numerusform>
+            <numerusform>%n jour d’affilée. Continue&#xa0;!</numerusform>
+            <numerusform>%n jours d’affilée. Continue&#xa0;!</numerusform>
         </translation>
     </message>
     <message>
         <source>Ready for your first stretch?</source>
-        <translation>On s’étire une première fois ?</translation>
+        <translation>On s’étire une première fois&#xa0;?</translation>
     </message>
     <message>
         <source>Ready for your first stretch, %1?</source>
         <extracomment>%1 is the user&apos;s name</extracomment>
-        <translation>On s’étire une première fois, %1 ?</translation>
+        <translation>On s’étire une première fois, %1&#xa0;?</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -1386,7 +1388,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Days that met the goal: %1</source>
-        <translation>Jours à l’objectif atteint : %1</translation>
+        <translation>Jours à l’objectif atteint&#xa0;: %1</translation>
     </message>
     <message>
         <source>No water goal</source>
@@ -1402,14 +1404,14 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Replace files?</source>
-        <translation>Remplacer les fichiers ?</translation>
+        <translation>Remplacer les fichiers&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>This folder already has %1. Replace them?</source>
         <extracomment>%1 lists the file names. English: &quot;This folder already has %1. Replace it?&quot; / &quot;... Replace them?&quot;</extracomment>
         <translation>
-            <numerusform>Ce dossier contient déjà %1. Le remplacer ?</numerusform>
-            <numerusform>Ce dossier contient déjà %1. Les remplacer ?</numerusform>
+            <numerusform>Ce dossier contient déjà %1. Le remplacer&#xa0;?</numerusform>
+            <numerusform>Ce dossier contient déjà %1. Les remplacer&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1463,17 +1465,17 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>read by a screen reader: %1 is a card&apos;s label, %2 its value</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 skipped</source>
         <extracomment>eye rests skipped today, e.g. &quot;2 skipped&quot;</extracomment>
-        <translation>Passées : %1</translation>
+        <translation>Passées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Eye rests today: %1, %2</source>
         <extracomment>read by a screen reader: %1 is how many eye rests were taken, %2 the &quot;%1 skipped&quot; text</extracomment>
-        <translation>Pauses des yeux du jour : %1, %2</translation>
+        <translation>Pauses des yeux du jour&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>%1 streak</source>
@@ -1492,17 +1494,17 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Hydration streak: %1</source>
         <extracomment>%1 is the streak&apos;s length, e.g. &quot;3 days&quot;</extracomment>
-        <translation>Série d’hydratation : %1</translation>
+        <translation>Série d’hydratation&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 answered · %2 skipped</source>
         <extracomment>water cards today: %1 answered with a drink, %2 skipped</extracomment>
-        <translation>Répondu : %1 · Passé : %2</translation>
+        <translation>Répondu&#xa0;: %1 · Passé&#xa0;: %2</translation>
     </message>
     <message>
         <source>Last: %1 at %2</source>
         <extracomment>the last drink today: %1 is the amount (e.g. &quot;250 ml&quot;), %2 the time (e.g. &quot;14:05&quot;)</extracomment>
-        <translation>Dernier : %1 à %2</translation>
+        <translation>Dernier&#xa0;: %1 à %2</translation>
     </message>
     <message>
         <source>Nothing logged yet today</source>
@@ -1519,7 +1521,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Could not export: %1</source>
         <extracomment>%1 is the reason</extracomment>
-        <translation>Échec de l’export : %1</translation>
+        <translation>Échec de l’export&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1531,7 +1533,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1 min</source>
         <extracomment>A number of minutes, short (90 min)</extracomment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>Coffee</source>
@@ -1553,7 +1555,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Lunch, errands or a walk? We&apos;ll pause your timer and start fresh when you&apos;re back.</source>
-        <translation>Déjeuner, courses ou balade ? On met ton minuteur en pause et on repart à zéro à ton retour.</translation>
+        <translation>Déjeuner, courses ou balade&#xa0;? On met ton minuteur en pause et on repart à zéro à ton retour.</translation>
     </message>
     <message>
         <source>How long</source>
@@ -1598,7 +1600,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <name>Timer</name>
     <message>
         <source>Enjoy your break!</source>
-        <translation>Bonne pause !</translation>
+        <translation>Bonne pause&#xa0;!</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -1647,7 +1649,7 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>nice stretch!</source>
-        <translation>joli étirement !</translation>
+        <translation>joli étirement&#xa0;!</translation>
     </message>
     <message>
         <source>stretch break</source>
@@ -1673,7 +1675,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>read by a screen reader: %1 is a label such as &quot;Breaks today&quot;, %2 its value</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1765,7 +1767,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Hi!</source>
         <extracomment>Tray title when the user is back from an absence</extracomment>
-        <translation>Coucou !</translation>
+        <translation>Coucou&#xa0;!</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1780,7 +1782,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Done!</source>
         <extracomment>Tray title: the break is over</extracomment>
-        <translation>Fini !</translation>
+        <translation>Fini&#xa0;!</translation>
     </message>
     <message>
         <source>Break</source>
@@ -1790,7 +1792,7 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Stretch?</source>
         <extracomment>Tray title: a missed break is offered again</extracomment>
-        <translation>On s’étire ?</translation>
+        <translation>On s’étire&#xa0;?</translation>
     </message>
     <message>
         <source>DND</source>
@@ -1928,12 +1930,12 @@ Merci de le laisser prendre soin de toi.</translation>
     </message>
     <message>
         <source>Welcome back!</source>
-        <translation>Bon retour !</translation>
+        <translation>Bon retour&#xa0;!</translation>
     </message>
     <message>
         <source>Welcome back, {name}!</source>
         <extracomment>{name} is the user&apos;s name; keep it as it is</extracomment>
-        <translation>Bon retour, {name} !</translation>
+        <translation>Bon retour, {name}&#xa0;!</translation>
     </message>
     <message>
         <source>Start focus</source>
@@ -1954,22 +1956,22 @@ Merci de le laisser prendre soin de toi.</translation>
     <message>
         <source>Time for some water?</source>
         <extracomment>the water card&apos;s question</extracomment>
-        <translation>Un petit verre d’eau ?</translation>
+        <translation>Un petit verre d’eau&#xa0;?</translation>
     </message>
     <message>
         <source>Time for some water, {name}?</source>
         <extracomment>the water card&apos;s question to a user with a name: keep {name} as it is, it becomes the name</extracomment>
-        <translation>Un petit verre d’eau, {name} ?</translation>
+        <translation>Un petit verre d’eau, {name}&#xa0;?</translation>
     </message>
     <message>
         <source>Nice stretch!</source>
         <extracomment>said when a break is done</extracomment>
-        <translation>Joli étirement !</translation>
+        <translation>Joli étirement&#xa0;!</translation>
     </message>
     <message>
         <source>Nice stretch, {name}!</source>
         <extracomment>said to a user with a name when a break is done: keep {name} as it is, it becomes the name</extracomment>
-        <translation>Joli étirement, {name} !</translation>
+        <translation>Joli étirement, {name}&#xa0;!</translation>
     </message>
     <message>
         <source>Close</source>

@@ -707,6 +707,7 @@ Thank you for letting it look after you.</source>
     </message>
     <message>
         <source>Allowed. %1</source>
+        <extracomment>read by a screen reader: %1 is the row&apos;s explanation below</extracomment>
         <translation>已允许。%1</translation>
     </message>
     <message>
@@ -763,6 +764,7 @@ Thank you for letting it look after you.</source>
     </message>
     <message>
         <source>Heads-up</source>
+        <extracomment>a switch: a short warning card before each break</extracomment>
         <translation>提前提醒</translation>
     </message>
     <message>
@@ -811,6 +813,49 @@ Thank you for letting it look after you.</source>
     <message>
         <source>Step %1 of %2</source>
         <translation>第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Reminds you to stretch and take breaks.</source>
+        <translation>提醒你伸展身体、按时休息。</translation>
+    </message>
+    <message>
+        <source>Nudges you to drink water through the day.</source>
+        <translation>一整天都会提醒你喝水。</translation>
+    </message>
+    <message>
+        <source>Pauses itself when you step away or join a call.</source>
+        <translation>你离开或开始通话时，自动暂停。</translation>
+    </message>
+    <message>
+        <source>Keeps your streaks and stats.</source>
+        <translation>记录你的连续天数和统计。</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>轻松</translation>
+    </message>
+    <message>
+        <source>Skip or snooze any break, anytime.</source>
+        <translation>任何休息都能随时跳过或稍后再做。</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>适中</translation>
+    </message>
+    <message>
+        <source>Skip unlocks after part of the break is done.</source>
+        <translation>休息进行一部分后才能跳过。</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>a break mode (how strict breaks are)</extracomment>
+        <translation>严格</translation>
+    </message>
+    <message>
+        <source>No skipping. A couple of emergency skips a day.</source>
+        <translation>不能跳过，每天只有几次紧急跳过。</translation>
     </message>
 </context>
 <context>
