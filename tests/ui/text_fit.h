@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
@@ -48,6 +49,14 @@ inline QString textFitProblem(const QWidget* w, const QWidget* root) {
             problem = QStringLiteral("narrower than its text (%1 < %2)")
                           .arg(b->width())
                           .arg(b->sizeHint().width());
+    } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        text = combo->currentText();
+        if (text.isEmpty())
+            return {};
+        if (combo->width() < combo->sizeHint().width())
+            problem = QStringLiteral("narrower than its longest choice (%1 < %2)")
+                          .arg(combo->width())
+                          .arg(combo->sizeHint().width());
     } else if (auto* badge = qobject_cast<const Badge*>(w)) {
         text = badge->text();
         if (badge->width() < badge->sizeHint().width())
@@ -99,11 +108,11 @@ inline void collectTextFitProblems(const QWidget* root, QStringList& out) {
 
 } // namespace detail
 
-// The texts of visible labels, buttons and badges under root that their boxes cut, each with
-// what is wrong: a one-line label or a button narrower than its text, a wrapped label lower
-// than its lines or narrower than its longest word, or a box reaching outside a parent (across
-// only where the parent scrolls). Widgets inside scaling boxes are read at their own, unscaled
-// size.
+// The texts of visible labels, buttons, drop-down lists and badges under root that their boxes
+// cut, each with what is wrong: a one-line label, a button or a list narrower than its text, a
+// wrapped label lower than its lines or narrower than its longest word, or a box reaching outside
+// a parent (across only where the parent scrolls). Widgets inside scaling boxes are read at their
+// own, unscaled size.
 inline QStringList cutTexts(const QWidget* root) {
     QStringList cut;
     detail::collectTextFitProblems(root, cut);

@@ -117,8 +117,7 @@ struct ScreenCatalogue::Services {
         engine().start();
     }
     // Seconds of the period go by until the state is one the predicate wants.
-    template <class Wanted>
-    void tickUntil(Wanted wanted) {
+    template <class Wanted> void tickUntil(Wanted wanted) {
         for (int i = 0; i < 4 * 3600 && !wanted(engine().state()); ++i)
             engine().tick();
     }
@@ -149,8 +148,8 @@ ScreenCatalogue::ScreenCatalogue()
     const Clock& clock = locator.get<Clock>();
     for (int i = 0; i < 3; ++i) {
         const auto start = clock.now() - std::chrono::minutes(30 - i);
-        awaitSync(stats.recordBreak(BreakSession{start, start + 1min, BreakOutcome::skipped,
-                                                 BreakType::scheduled, false}));
+        awaitSync(stats.recordBreak(
+            BreakSession{start, start + 1min, BreakOutcome::skipped, BreakType::scheduled, false}));
     }
     const auto earlier = clock.now() - 3h;
     awaitSync(stats.recordBreak(BreakSession{earlier, earlier + 5min, BreakOutcome::completed,
@@ -164,7 +163,8 @@ ScreenCatalogue::ScreenCatalogue()
     locator.registerInstance<EyeRestService>(
         std::shared_ptr<EyeRestService>(s.rests.get(), [](EyeRestService*) {}));
 
-    auto add = [this](const char* name, QSize size, std::function<std::unique_ptr<QWidget>()> build) {
+    auto add = [this](const char* name, QSize size,
+                      std::function<std::unique_ptr<QWidget>()> build) {
         screens_.push_back({QString::fromLatin1(name), size, std::move(build)});
     };
     Services* sv = services_.get();
@@ -231,10 +231,8 @@ ScreenCatalogue::ScreenCatalogue()
             [](double) {});
     });
     for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
-        const QByteArray name = QStringLiteral("break_%1x%2")
-                                    .arg(screen.width())
-                                    .arg(screen.height())
-                                    .toLatin1();
+        const QByteArray name =
+            QStringLiteral("break_%1x%2").arg(screen.width()).arg(screen.height()).toLatin1();
         add(name.constData(), screen, [sv] {
             sv->working();
             sv->engine().takeBreakNow();
