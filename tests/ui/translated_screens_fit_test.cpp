@@ -12,6 +12,8 @@
 #include "ui/text_fit.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,34 @@ TEST(PseudoTranslatorTest, TextsGrowWithAccentsAndKeepWhatTheCodeFillsIn) {
     QCoreApplication::removeTranslator(&pseudo);
     EXPECT_EQ(QCoreApplication::translate("Stats", "%n days", nullptr, 1), QStringLiteral("1 day"))
         << "English again once it is gone";
+}
+
+// The walk itself: each kind of cut is named, a text with room is not.
+TEST(TextFitTest, NamesEachKindOfCutAndNothingElse) {
+    QWidget root;
+    root.resize(200, 100);
+    auto* fits = new QLabel(QStringLiteral("Fits"), &root);
+    fits->adjustSize();
+    auto* narrow = new QLabel(QStringLiteral("A line far too long for its box"), &root);
+    narrow->setGeometry(0, 20, 40, 20);
+    auto* low =
+        new QLabel(QStringLiteral("Wrapped over several lines in a box one line high"), &root);
+    low->setWordWrap(true);
+    low->setGeometry(0, 40, 60, 16);
+    auto* button = new QPushButton(QStringLiteral("Squeezed button"), &root);
+    button->setGeometry(100, 0, 30, 30);
+    auto* outside = new QLabel(QStringLiteral("Out"), &root);
+    outside->adjustSize();
+    outside->move(190, 90);
+    root.show();
+    QCoreApplication::processEvents();
+
+    QStringList cut = test::cutTexts(&root);
+    ASSERT_EQ(cut.size(), 4) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cut[0].contains(QStringLiteral("narrower than its one line")));
+    EXPECT_TRUE(cut[1].contains(QStringLiteral("lower than its wrapped lines")));
+    EXPECT_TRUE(cut[2].contains(QStringLiteral("narrower than its text")));
+    EXPECT_TRUE(cut[3].contains(QStringLiteral("reaches outside")));
 }
 
 class TranslatedScreensFitTest : public ::testing::TestWithParam<std::string> {
