@@ -65,7 +65,7 @@ TEST(TextFitTest, NamesEachKindOfCutAndNothingElse) {
     auto* low =
         new QLabel(QStringLiteral("Wrapped over several lines in a box one line high"), &root);
     low->setWordWrap(true);
-    low->setGeometry(0, 40, 60, 16);
+    low->setGeometry(0, 40, 90, 16);
     auto* button = new QPushButton(QStringLiteral("Squeezed button"), &root);
     button->setGeometry(100, 0, 30, 30);
     auto* outside = new QLabel(QStringLiteral("Out"), &root);
@@ -76,10 +76,12 @@ TEST(TextFitTest, NamesEachKindOfCutAndNothingElse) {
 
     QStringList cut = test::cutTexts(&root);
     ASSERT_EQ(cut.size(), 4) << cut.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(cut[0].contains(QStringLiteral("narrower than its one line")));
-    EXPECT_TRUE(cut[1].contains(QStringLiteral("lower than its wrapped lines")));
-    EXPECT_TRUE(cut[2].contains(QStringLiteral("narrower than its text")));
-    EXPECT_TRUE(cut[3].contains(QStringLiteral("reaches outside")));
+    EXPECT_TRUE(cut[0].contains(QStringLiteral("narrower than its one line")))
+        << cut[0].toStdString();
+    EXPECT_TRUE(cut[1].contains(QStringLiteral("lower than its wrapped lines")))
+        << cut[1].toStdString();
+    EXPECT_TRUE(cut[2].contains(QStringLiteral("narrower than its text"))) << cut[2].toStdString();
+    EXPECT_TRUE(cut[3].contains(QStringLiteral("reaches outside"))) << cut[3].toStdString();
 }
 
 class TranslatedScreensFitTest : public ::testing::TestWithParam<std::string> {
