@@ -46,7 +46,9 @@ QLocale uiLocale(const QString& language, const QLocale& system) {
         const QLocale wanted(name);
         if (wanted.language() == QLocale::C || shippedLanguageFor(wanted).isEmpty())
             continue;
-        return wanted.language() == system.language() ? system : wanted;
+        // By name: the system locale object answers day and month names from LC_TIME, which
+        // may be another language than the texts (LANGUAGE=fr with LANG=C gives "Thu").
+        return wanted.language() == system.language() ? QLocale(system.name()) : wanted;
     }
     // Without a locale the texts are English with a 24-hour clock, as Kibu always had; a
     // language Kibu does not speak gets its English texts in US form rather than a mix.
