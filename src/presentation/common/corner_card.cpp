@@ -1,9 +1,12 @@
 #include "presentation/common/corner_card.h"
 
+#include "presentation/common/pixel_character/pixel_character.h"
 #include "presentation/theme/app_theme.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 namespace kibu {
 
@@ -18,6 +21,18 @@ void CharacterTile::paintEvent(QPaintEvent*) {
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 12, 12);
     p.fillPath(path, qcolor(paletteOf(this).panel));
+}
+
+QHBoxLayout* cornerCardRow(QWidget& card, PixelCharacter* character) {
+    auto* row = new QHBoxLayout(&card);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(14);
+    auto* tile = new CharacterTile;
+    auto* tileLayout = new QVBoxLayout(tile);
+    tileLayout->setContentsMargins(0, 0, 0, 0);
+    tileLayout->addWidget(character);
+    row->addWidget(tile, 0, Qt::AlignTop);
+    return row;
 }
 
 void paintCornerCard(QWidget& card) {

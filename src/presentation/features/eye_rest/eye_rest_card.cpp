@@ -42,15 +42,8 @@ EyeRestCard::EyeRestCard(EyeRestService& rests, TimerSource& timers, const Clock
     // Focus only when clicked into, so that Escape can end the rest; the card never asks for it.
     setFocusPolicy(Qt::ClickFocus);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(14);
-    auto* tile = new CharacterTile;
-    auto* tileLayout = new QVBoxLayout(tile);
-    tileLayout->setContentsMargins(0, 0, 0, 0);
     character_ = new PixelCharacter(SpriteAnimation::lookFar, 56, nullptr, &timers_);
-    tileLayout->addWidget(character_);
-    row->addWidget(tile, 0, Qt::AlignTop);
+    auto* row = cornerCardRow(*this, character_);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);

@@ -28,15 +28,8 @@ HeadsUpPage::HeadsUpPage(Deps deps, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     guard_ = new TypingGuard(this, deps_.clock);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(14);
-    auto* tile = new CharacterTile;
-    auto* tileLayout = new QVBoxLayout(tile);
-    tileLayout->setContentsMargins(0, 0, 0, 0);
     character_ = new PixelCharacter(SpriteAnimation::idle, 56, nullptr, &deps_.timers);
-    tileLayout->addWidget(character_);
-    row->addWidget(tile, 0, Qt::AlignTop);
+    auto* row = cornerCardRow(*this, character_);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
