@@ -1,26 +1,14 @@
 #pragma once
 
-#include "core/await_sync.h"
-#include "data/repositories/settings_repository.h"
-#include "data/repositories/stats_repository.h"
-#include "data/repositories/water_repository.h"
-#include "data/sources/local/preferences_provider.h"
-#include "data/sources/local/stats_database.h"
 #include "platform/method_channel.h"
 #include "services/command_service.h"
 #include "services/meeting_service.h"
 #include "services/platform_media_activity_source.h"
-#include "services/timer_engine.h"
-#include "support/events.h"
-#include "support/fake_clock.h"
-#include "support/fake_timer_source.h"
 #include "support/log_capture.h"
+#include "viewmodels/timer_fixture.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace kibu::test {
 
@@ -42,26 +30,16 @@ enum class Reach {
 // The command service over a real engine on hand-driven time, settings in memory, the stats
 // and water logs in a temporary folder and a shell that records what it was asked to open.
 // Work periods and breaks are 2 minutes, so every state is a few ticks away.
-class CommandFixture : public ::testing::Test {
+class CommandFixture : public TimerFixture {
 protected:
     CommandFixture()
-        : prefs(PreferencesProvider::inMemory())
-        , settings(*prefs)
-        , statsRepo(db, clock)
-        , water(db, clock)
-        , engine(settings, statsRepo, clock, timers)
-        , meeting(engine, settings, PlatformMediaActivitySource(host), timers)
+        : meeting(engine, settings, PlatformMediaActivitySource(host), timers)
         , commands(engine, meeting, settings, statsRepo, water, clock,
                    CommandShell{[this](QString path) { opened << path; }, [this] { ++quits; }}) {
-        awaitSync(db.open(dir.path()));
         save({.workMinutes = 2, .breakMinutes = 2});
     }
 
-    void save(const SettingsChanges& changes) {
-        awaitSync(settings.save(settings.load().copyWith(changes)));
-        drainEvents();
-    }
-
+    // Each tick a second later on the clock too: the status reads the time left from it.
     void tickEngine(int n) {
         for (int i = 0; i < n; ++i) {
             clock.advance(std::chrono::seconds(1));
@@ -119,15 +97,6 @@ protected:
         drainEvents();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<PreferencesProvider> prefs;
-    SettingsRepository settings;
-    FakeClock clock{LocalDateTime::of(QDate(2025, 3, 7), 9, 0)};
-    FakeTimerSource timers;
-    StatsDatabase db;
-    StatsRepository statsRepo;
-    WaterRepository water;
-    TimerEngine engine;
     MethodChannelRegistry host;
     MeetingService meeting;
     QStringList opened;
