@@ -125,7 +125,7 @@ QLineEdit:disabled, QAbstractSpinBox:disabled { color: @faintText; }
 QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { width: 0px; border: none; }
 QComboBox {
     font-family: "DMSans"; font-size: 14px;
-    padding: 6px 10px; border: 1px solid @border; border-radius: 10px;
+    padding: 6px 36px 6px 10px; border: 1px solid @border; border-radius: 10px;
     background-color: @surface; color: @text;
 }
 QComboBox:focus, QComboBox:on { border-color: @accent; }

@@ -2,6 +2,7 @@
 
 #include "core/i18n/languages.h"
 #include "data/repositories/settings_repository.h"
+#include "presentation/common/drop_down.h"
 #include "presentation/common/grapheme_line_edit.h"
 #include "presentation/common/setting_row.h"
 #include "presentation/common/toggle_switch.h"
@@ -78,7 +79,7 @@ GeneralPane::GeneralPane(SettingsCubit& cubit, const SettingsLoaded& s, RunOpera
     column->addSpacing(12);
 
     // Each language named in itself, so that a user lost in a foreign one finds their own.
-    language_ = new QComboBox;
+    language_ = new DropDown;
     language_->addItem(QCoreApplication::translate("Settings", "System default"), QString());
     for (const auto& language : shippedLanguages())
         language_->addItem(language.nativeName, language.code);
