@@ -29,7 +29,7 @@ TEST_PACKAGES=(
   fonts-wqy-microhei
   python3-pyatspi at-spi2-core
   desktop-file-utils appstream xfce4-panel dpkg-dev file lintian
-  kwin-wayland gnome-shell gjs python3-gi
+  kwin-wayland libkf5screen-bin qtwayland5 gnome-shell gjs python3-gi
 )
 # cpack's DEB generator: dpkg-shlibdeps reads the dependencies from the binary, file finds it.
 PACKAGE_PACKAGES=(dpkg-dev file)

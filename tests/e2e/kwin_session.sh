@@ -7,7 +7,11 @@
 #   - the idle time comes from the compositor and grows while no input arrives;
 #   - the heads-up card shows in the top-right corner of the first output through layer-shell,
 #     without a window of its own in KWin's list and without the focus;
-#   - a break covers both outputs full screen.
+#   - a break covers the output there is full screen, and an output plugged in during the break
+#     gets its cover;
+#   - all of it on a desktop scaled by 1.25 (the windows, the card and the break fit the
+#     smaller logical screen).
+# KIBU_KWIN_SCALES lists the scales to run (default "1.25"; KIBU_E2E_ALL=1 runs "1 1.25").
 # Screenshots are kept under the build folder (e2e_artifacts/kwin_session).
 set -euo pipefail
 
@@ -36,7 +40,8 @@ inner() {
   cat >"$XDG_CONFIG_HOME/kibu/preferences.json" <<'JSON'
 {"work_minutes": 1, "break_minutes": 2, "onboarding_done": true, "pause_when_away": true, "idle_threshold_minutes": 30}
 JSON
-  export KWIN_LOG=$work/kwin.log KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
+  # KWin offers its screenshot and output management interfaces to any client.
+  export KWIN_LOG=$work/kwin.log KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
   export QT_LOGGING_RULES="kwin_scripting=true"
   kwin_pid="" kibu_pid="" log=$shots/kibu.log
   cleanup() {
@@ -84,9 +89,20 @@ JSON
   export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   unset DISPLAY
   atspi bus >/dev/null || fail "no accessibility bus" || return 1
+  # Outputs are scaled, switched off and on as the display settings do it, over KWin's output
+  # management protocol (kscreen-doctor; the virtual backend takes no scale of its own).
+  kscreen() { QT_LOGGING_RULES= timeout 20 kscreen-doctor "$@" >>"$shots/kscreen-doctor.log" 2>&1; }
+  local scale=$KIBU_E2E_SCALE logical
+  logical=$(awk -v s="$scale" 'BEGIN { printf "%d", 1920 / s }')
+  second_output=(output.Virtual-1.scale."$scale" output.Virtual-1.position."$logical",0)
+  if [[ $scale != 1 ]]; then
+    kscreen output.Virtual-0.scale."$scale" "${second_output[@]}" || fail "kscreen-doctor could not scale the outputs" || return 1
+  fi
+  scaled() { [[ $(kwin screens | head -n1) == "0 0 $logical "* ]]; }
+  waitfor 10 scaled || fail "the outputs are not at scale $scale: $(kwin screens | tr '\n' ';')" || return 1
   local screens
   screens=$(kwin screens)
-  echo "outputs (X Y W H):"; echo "$screens"
+  echo "outputs at scale $scale (logical X Y W H):"; echo "$screens"
   local s0 s1
   s0=$(sed -n 1p <<<"$screens"); s1=$(sed -n 2p <<<"$screens")
   [[ -n $s1 ]] || fail "KWin has fewer than two outputs" || return 1
@@ -130,7 +146,11 @@ JSON
   ((rc == 0)) || fail "Kibu ended with exit code $rc after Quit" || return 1
   echo "Quit from the More menu: exit code 0"
 
-  # 2. Kibu again, its window put away; the timer started from the command line.
+  # 2. The second output switched off; Kibu again, its window put away; the timer started from
+  # the command line.
+  kscreen output.Virtual-1.disable || fail "kscreen-doctor could not switch the second output off" || return 1
+  one_output() { [[ $(kwin screens | wc -l) == 1 ]]; }
+  waitfor 10 one_output || fail "the second output stayed on" || return 1
   "$KIBU_BINARY" >>"$log" 2>&1 &
   kibu_pid=$!
   waitfor 30 popover || fail "no Kibu window at the second start" || return 1
@@ -145,12 +165,14 @@ JSON
   read -r _ _ sw _ <<<"$s0"
   in_corner() {
     shot 2-heads-up >/dev/null || return 1
+    # The screenshot is in device pixels: the bounding box of what changed, in logical ones.
     card=$(convert "$shots/1-before.png" "$shots/2-heads-up.png" -compose difference -composite \
-      -colorspace gray -threshold 2% -format '%@' info: | tr 'x+' '  ')
+      -colorspace gray -threshold 2% -format "%@ %w" info: | tr 'x+' '  ' |
+      awk -v lw="$sw" '{ f = $5 / lw; printf "%d %d %d %d", $1 / f, $2 / f, $3 / f, $4 / f }')
     local w h x y
     read -r w h x y <<<"$card"
     # Near the corner: the card keeps a small margin from the output's edges.
-    ((w >= 200 && h >= 100 && x + w >= sw - 40 && x + w <= sw && y <= 40 && w < sw / 2))
+    ((w >= 200 && h >= 100 && x + w >= sw - 40 && x + w <= sw + 1 && y <= 40 && w < sw / 2))
   }
   waitfor 20 in_corner || fail "no heads-up card in the top-right corner of the first output (changed area: ${card:-none})" || return 1
   echo "heads-up card (w h x y): $card"
@@ -163,30 +185,44 @@ JSON
   echo "idle readings 3 s apart: $readings"
   awk '{ exit !($3 > $1 && $3 >= 1) }' <<<"$readings" || fail "the idle time did not grow: $readings" || return 1
 
-  # 3. The break covers both outputs full screen, at their size.
-  covered() {
-    local list
-    list=$(kibu_windows | awk '$6 == 1 {print $2, $3, $4, $5}')
-    grep -qx "$s0" <<<"$list" && grep -qx "$s1" <<<"$list"
-  }
-  waitfor 80 covered || fail "the break did not cover both outputs ($s0 and $s1)" || return 1
+  # 3. The break covers the output full screen, at its size; the second output switched on
+  # during the break gets its cover.
+  covers() { kibu_windows | awk '$6 == 1 {print $2, $3, $4, $5}'; }
+  first_covered() { covers | grep -qx "$s0"; }
+  waitfor 80 first_covered || fail "the break did not cover the output ($s0)" || return 1
   echo "windows during the break:"; kibu_windows
   sleep 1
   shot 3-break
+  kscreen output.Virtual-1.enable "${second_output[@]}" || fail "kscreen-doctor could not switch the second output on" || return 1
+  both_covered() { first_covered && covers | grep -qx "$s1"; }
+  waitfor 15 both_covered || fail "the output switched on during the break ($s1) got no cover" || return 1
+  echo "windows with the second output on again:"; kibu_windows
+  sleep 1
+  shot 4-break-output-added
   kill -0 "$kibu_pid" || fail "Kibu ended" || return 1
-  echo "PASS: no-tray start-up, second launch, Quit (exit 0), heads-up card in the corner, idle time growing, both outputs covered"
+  echo "PASS at scale $scale: no-tray start-up, second launch, Quit (exit 0), heads-up card in the corner, idle time growing, the break covering, an output switched on during the break covered"
 }
 export -f inner
 
-export KIBU_E2E_WORK="$work" KIBU_E2E_SHOTS="$artifacts" KIBU_E2E_LIB="$lib" KIBU_E2E_PROBE="$probe"
-export KIBU_E2E_KWIN="$work/kwin_wayland" KIBU_BINARY
-# The session bus starts the accessibility bus with its own environment: a runtime folder of
-# this check's own keeps that bus apart from other sessions'.
-export XDG_RUNTIME_DIR=$work/run HOME=$work/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-start=$SECONDS
+export KIBU_E2E_LIB="$lib" KIBU_E2E_PROBE="$probe" KIBU_E2E_KWIN="$work/kwin_wayland" KIBU_BINARY
+scales=${KIBU_KWIN_SCALES:-1.25}
+[[ ${KIBU_E2E_ALL:-0} == 1 ]] && scales="1 1.25"
 status=0
-dbus-run-session -- bash -c inner || status=$?
-echo "KWin check: $((SECONDS - start)) s"
+for scale in $scales; do
+  (
+    export KIBU_E2E_SCALE=$scale KIBU_E2E_WORK="$work/scale-$scale"
+    export KIBU_E2E_SHOTS="$artifacts/scale-$scale"
+    mkdir -p "$KIBU_E2E_SHOTS"
+    # The session bus starts the accessibility bus with its own environment: a runtime folder of
+    # this check's own keeps that bus apart from other sessions'.
+    export XDG_RUNTIME_DIR=$KIBU_E2E_WORK/run HOME=$KIBU_E2E_WORK/home
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    start=$SECONDS
+    rc=0
+    dbus-run-session -- bash -c inner || rc=$?
+    echo "KWin check at scale $scale: $((SECONDS - start)) s"
+    exit "$rc"
+  ) || status=1
+done
 exit "$status"
