@@ -1,10 +1,12 @@
 #include "core/await_sync.h"
 #include "data/repositories/settings_repository.h"
+#include "data/repositories/water_repository.h"
 #include "di/service_locator.h"
 #include "di/service_locator_setup.h"
 #include "presentation/app/app_widget.h"
 #include "presentation/app/route_screens.h"
 #include "presentation/common/transient_message.h"
+#include "presentation/features/stats/stats_view.h"
 #include "support/events.h"
 #include "support/fake_color_scheme_source.h"
 #include "support/fake_launch_gateway.h"
@@ -12,7 +14,10 @@
 #include "support/temp_home.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
 
@@ -20,6 +25,16 @@ namespace kibu {
 namespace {
 
 using test::drainEvents;
+using namespace std::chrono_literals;
+
+void runFor(std::chrono::milliseconds span) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < span.count()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+}
 
 class AppWidgetTest : public ::testing::Test {
 protected:
@@ -143,6 +158,72 @@ TEST_F(AppWidgetTest, HoldsTheOneTransientMessageThatEveryScreenReaches) {
     EXPECT_EQ(TransientMessage::post(app.currentScreen(), QStringLiteral("Link copied")), used);
     EXPECT_NE(app.childAt(used->geometry().center()), used) << "clicks go through";
     EXPECT_EQ(app.children().constLast(), used) << "on top of the new screen";
+}
+
+// A heavy screen put away gives back its view and, with it, its view-model (the stats
+// view-model's hold on the water log goes); shown again, the route's screen is built anew. The
+// timer page, which the popover opens on, stays; so does a window opened again at once.
+TEST_F(AppWidgetTest, AScreenPutAwayGivesBackItsViewAndViewModelAndComesBackWhenShown) {
+    save({.onboardingDone = true});
+    AppWidget app(locator, nullptr, AppWidget::Start::now, 30ms);
+    AppRouter& router = locator.get<AppRouter>();
+    Stream<std::monostate>& waterLog = locator.get<WaterRepository>().changes();
+    app.resize(840, 640);
+    app.show();
+    router.go(QStringLiteral("/stats"));
+    drainEvents();
+    QPointer<QWidget> stats = app.currentScreen();
+    ASSERT_TRUE(qobject_cast<StatsView*>(stats));
+    ASSERT_TRUE(waterLog.hasListeners());
+
+    app.hide();
+    runFor(10ms);
+    app.show();
+    runFor(60ms);
+    EXPECT_EQ(app.currentScreen(), stats) << "opened again before the release: kept";
+
+    app.hide();
+    runFor(60ms);
+    EXPECT_TRUE(stats.isNull()) << "the view is deleted";
+    EXPECT_EQ(app.currentScreen(), nullptr);
+    EXPECT_FALSE(waterLog.hasListeners()) << "the view-model went with it";
+    EXPECT_EQ(app.currentMatch()->path, QStringLiteral("/stats")) << "the route stays";
+
+    app.show();
+    drainEvents();
+    auto* again = qobject_cast<StatsView*>(app.currentScreen());
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->parentWidget(), &app);
+    EXPECT_TRUE(waterLog.hasListeners());
+
+    // Put away and then sent to another route: that route's screen comes up, once.
+    app.hide();
+    runFor(60ms);
+    router.go(QStringLiteral("/settings?pane=water"));
+    drainEvents();
+    QPointer<QWidget> settings = app.currentScreen();
+    app.show();
+    drainEvents();
+    EXPECT_EQ(app.currentScreen(), settings);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(app.currentMatch()->pane, SettingsPane::water);
+
+    for (const QString& path : {QStringLiteral("/stats"), QStringLiteral("/")}) {
+        SCOPED_TRACE(path.toStdString());
+        router.go(path);
+        drainEvents();
+        QPointer<QWidget> screen = app.currentScreen();
+        ASSERT_NE(screen, nullptr);
+        app.hide();
+        runFor(60ms);
+        EXPECT_EQ(screen.isNull(), AppWidget::isReleasedWhenHidden(path));
+        app.show();
+        drainEvents();
+        ASSERT_NE(app.currentScreen(), nullptr);
+        EXPECT_TRUE(app.currentScreen()->isVisible());
+    }
+    EXPECT_FALSE(AppWidget::isReleasedWhenHidden(QStringLiteral("/")));
 }
 
 } // namespace

@@ -48,7 +48,8 @@ private:
 
 } // namespace
 
-AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent, Start start)
+AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent, Start start,
+                     std::chrono::milliseconds releaseAfter)
     : QWidget(parent)
     , locator_(locator)
     , settings_(locator.get<SettingsRepository>())
@@ -61,6 +62,9 @@ AppWidget::AppWidget(ServiceLocator& locator, QWidget* parent, Start start)
     column_->setSpacing(0);
     if (locator.isRegistered<ColorSchemeSource>())
         systemScheme_ = &locator.get<ColorSchemeSource>();
+    releaseTimer_.setSingleShot(true);
+    releaseTimer_.setInterval(releaseAfter);
+    connect(&releaseTimer_, &QTimer::timeout, this, &AppWidget::releaseScreen);
 
     applyTheme(/*animate=*/false);
     // The one transient message of the frame; screens reach it with TransientMessage::post.
@@ -154,6 +158,36 @@ void AppWidget::finishFade() {
         fadeOverlay_->deleteLater();
     fade_.clear();
     fadeOverlay_.clear();
+}
+
+bool AppWidget::isReleasedWhenHidden(const QString& path) {
+    static const QStringList kHeavy{QStringLiteral("/break"), QStringLiteral("/stats"),
+                                    QStringLiteral("/settings"), QStringLiteral("/about"),
+                                    QStringLiteral("/onboarding")};
+    return kHeavy.contains(path);
+}
+
+void AppWidget::showEvent(QShowEvent* event) {
+    releaseTimer_.stop();
+    // A screen given back while the frame was away is built again for the route it left.
+    if (!screen_ && routeSubscription_.isActive())
+        showRoute(router_.location());
+    QWidget::showEvent(event);
+}
+
+void AppWidget::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (screen_ && match_ && isReleasedWhenHidden(match_->path))
+        releaseTimer_.start();
+}
+
+void AppWidget::releaseScreen() {
+    if (isVisible() || !screen_ || !match_ || !isReleasedWhenHidden(match_->path))
+        return;
+    column_->removeWidget(screen_);
+    // Deleted now, not later: the frame is hidden and nothing of the screen is on the stack.
+    delete screen_.data();
+    screen_.clear();
 }
 
 void AppWidget::showRoute(const RouteLocation& location) {

@@ -6,7 +6,9 @@
 #include "presentation/theme/app_theme.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 
 class QVariantAnimation;
@@ -25,12 +27,16 @@ class AppWidget : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kFadeMs = 200;
+    // How long a put-away frame keeps a heavy screen before giving it back: a window closed and
+    // opened again at once comes back as it was.
+    static constexpr std::chrono::milliseconds kReleaseAfter = std::chrono::seconds(5);
 
     // Without `Start::now` the first screen waits for `start`, so that the program can
     // register the services that screens use (the window manager wraps this very widget).
     enum class Start { now, later };
     explicit AppWidget(ServiceLocator& locator, QWidget* parent = nullptr,
-                       Start start = Start::now);
+                       Start start = Start::now,
+                       std::chrono::milliseconds releaseAfter = kReleaseAfter);
     ~AppWidget() override;
 
     // Follows the router from now on and shows its current screen; called once.
@@ -49,7 +55,18 @@ public:
     bool isFading() const;
     void finishFade();
 
+    // The break, stats, settings, about and walk-through screens hold their view-model, their
+    // decoded pictures and a tree of widgets; Kibu spends most of the day in the tray without
+    // them. The timer page stays: the popover opens from it at once.
+    static bool isReleasedWhenHidden(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void releaseScreen();
+
     Brightness resolve(Appearance appearance) const;
     void applyTheme(bool animate);
     void showRoute(const RouteLocation& location);
@@ -69,6 +86,7 @@ private:
     Subscription settingsSubscription_;
     Subscription schemeSubscription_;
     Subscription routeSubscription_;
+    QTimer releaseTimer_;
 };
 
 } // namespace kibu
