@@ -1,6 +1,7 @@
 #include "di/shell_services.h"
 
 #include "core/clock.h"
+#include "core/log.h"
 #include "core/route/app_router.h"
 #include "core/timer_source.h"
 #include "data/repositories/settings_repository.h"
@@ -33,6 +34,15 @@ public:
         : reminder_(reminder) {}
     bool promptOpen() const override { return reminder_.promptOpen(); }
     Stream<bool>& promptChanges() override { return reminder_.promptChanges(); }
+    QCoro::Task<void> drink(std::int64_t ml) override {
+        try {
+            co_await reminder_.answer(ml);
+        } catch (const std::exception& error) {
+            logLine("WindowService",
+                    QStringLiteral("could not log the drink: ") + QString::fromUtf8(error.what()));
+        }
+    }
+    void skip() override { reminder_.skip(); }
 
 private:
     WaterReminderService& reminder_;

@@ -86,6 +86,7 @@ public:
     bool headsUpShowing() const { return headsUpShowing_; }
     // The heads-up went out as the desktop's notice instead of a card.
     bool headsUpNoticeShowing() const { return headsUpNotice_; }
+    bool waterNoticeShowing() const { return waterNotice_; }
     bool waterShowing() const { return waterShowing_; }
     bool waterPending() const { return waterPending_; }
     bool eyeRestShowing() const { return eyeRestShowing_; }
@@ -117,6 +118,7 @@ private:
     // Cards and break covering.
     QCoro::Task<void> showHeadsUp();
     void showHeadsUpNotice();
+    void showWaterNotice();
     void withdrawHeadsUpNotice();
     QCoro::Task<void> showWelcomeBack();
     QCoro::Task<void> showCatchUp();
@@ -142,6 +144,7 @@ private:
     std::optional<MonotonicTime> lastBlurAt_;
     bool headsUpShowing_ = false;
     bool headsUpNotice_ = false;
+    bool waterNotice_ = false;
     bool waterShowing_ = false;
     bool waterPending_ = false;
     EyeRestService* eyeRests_ = nullptr;

@@ -2,6 +2,7 @@
 // full-screen break cover.
 #include "core/route/app_router.h"
 #include "core/route/route_names.h"
+#include "core/utils/water_format.h"
 #include "data/repositories/settings_repository.h"
 #include "platform/card_notices.h"
 #include "services/timer_engine.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <utility>
 
 namespace kibu {
 namespace {
@@ -37,6 +39,8 @@ void WindowService::onTimerState(const TimerState& state) {
     if (breakNow != onBreak_) {
         onBreak_ = breakNow;
         withdrawHeadsUpNotice();
+        if (std::exchange(waterNotice_, false))
+            platform_.notices->withdraw();
         headsUpShowing_ = false;
         waterShowing_ = false;
         waterPending_ = false;
@@ -148,6 +152,14 @@ void WindowService::onWaterPrompt(bool open) {
 QCoro::Task<void> WindowService::showWater() {
     if (!water_.promptOpen() || onBreak_)
         co_return;
+    if (platform_.notices && platform_.notices->standInForCards()) {
+        // One notice at a time: the heads-up's goes first, and the water waits for the window.
+        if (headsUpNotice_)
+            waterPending_ = true;
+        else
+            showWaterNotice();
+        co_return;
+    }
     if (platform_.window.isVisible()) {
         if (!mainMode_ || currentPath() != routePath(RouteName::timer)) {
             waterPending_ = true; // busy: the card waits until the window is free
@@ -178,7 +190,30 @@ QCoro::Task<void> WindowService::showWaterIfWaiting() {
     co_await showWater();
 }
 
+void WindowService::showWaterNotice() {
+    waterPending_ = false;
+    CardNotice notice{QCoreApplication::translate("Window", "Time for some water?"), QString(), {}};
+    for (const std::int64_t ml : settings_.load().waterPresetsMl)
+        notice.actions.emplace_back(QString::number(ml), formatMl(ml));
+    notice.actions.emplace_back(QStringLiteral("skip"),
+                                QCoreApplication::translate("WaterCard", "Skip for now"));
+    waterNotice_ = true;
+    platform_.notices->show(notice, [this](const QString& key) {
+        waterNotice_ = false;
+        if (key == QLatin1String("skip")) {
+            water_.skip();
+            return;
+        }
+        bool number = false;
+        const std::int64_t ml = key.toLongLong(&number);
+        if (number)
+            enqueue([this, ml] { return water_.drink(ml); });
+    });
+}
+
 QCoro::Task<void> WindowService::hideWater() {
+    if (std::exchange(waterNotice_, false))
+        platform_.notices->withdraw();
     waterPending_ = false;
     if (waterShowing_ && !onBreak_)
         co_await leaveCard();

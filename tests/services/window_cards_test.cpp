@@ -69,6 +69,47 @@ TEST_F(WindowCardsTest, StartNowOnTheNoticeStartsTheBreakAndGotItOnlyCloses) {
     EXPECT_TRUE(window.fullScreen);
 }
 
+TEST_F(WindowCardsTest, WaterAsTheDesktopsNoticeWithAButtonPerPresetAndSkip) {
+    notices.standIn = true;
+    water.set(true);
+    settle();
+    EXPECT_FALSE(window.visible);
+    EXPECT_FALSE(window_service.waterShowing());
+    ASSERT_TRUE(window_service.waterNoticeShowing());
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].title, "Time for some water?");
+    using Actions = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(notices.shown[0].actions,
+              (Actions{{"100", "100 ml"}, {"250", "250 ml"}, {"500", "500 ml"},
+                       {"skip", "Skip for now"}}));
+
+    notices.answer(QStringLiteral("500"));
+    settle();
+    EXPECT_EQ(water.drinks, std::vector<std::int64_t>{500});
+    EXPECT_FALSE(window_service.waterNoticeShowing());
+
+    water.set(false);
+    water.set(true);
+    settle();
+    ASSERT_EQ(notices.shown.size(), 2u);
+    notices.answer(QStringLiteral("skip"));
+    EXPECT_EQ(water.skips, 1);
+
+    // A water notice that is still up goes when the prompt closes or a break begins.
+    water.set(false);
+    water.set(true);
+    settle();
+    notices.withdrawn = 0;
+    water.set(false);
+    settle();
+    EXPECT_EQ(notices.withdrawn, 1);
+    water.set(true);
+    settle();
+    state(onBreak);
+    EXPECT_EQ(notices.withdrawn, 2);
+    EXPECT_FALSE(window_service.waterNoticeShowing());
+}
+
 TEST_F(WindowCardsTest, HeadsUpOverAMainPageGivesItBackAtItsBounds) {
     popover(std::nullopt, QStringLiteral("/settings"));
     window.rect = QRectF(100, 120, 900, 650); // the user moved and resized it

@@ -165,12 +165,19 @@ class FakeWaterPrompts final : public WaterPrompts {
 public:
     bool promptOpen() const override { return open; }
     Stream<bool>& promptChanges() override { return changes; }
+    QCoro::Task<void> drink(std::int64_t ml) override {
+        drinks.push_back(ml);
+        co_return;
+    }
+    void skip() override { ++skips; }
     void set(bool value) {
         open = value;
         changes.add(value);
     }
     bool open = false;
     Stream<bool> changes;
+    std::vector<std::int64_t> drinks;
+    int skips = 0;
 };
 
 } // namespace kibu::test
