@@ -11,7 +11,8 @@
 #   - the heads-up goes out as the shell's own notification (no layer-shell here: a card would be
 #     a window that the shell places and focuses) while the window the user types in keeps the
 #     focus; its Start now starts the break;
-#   - a break covers both monitors full screen, each at its own size.
+#   - a break covers the monitor full screen, and a monitor switched on during the break gets
+#     its cover at its own size.
 # Screenshots are kept under the build folder (e2e_artifacts/gnome_session).
 set -euo pipefail
 
@@ -138,8 +139,11 @@ JSON
   ((rc == 0)) || fail "Kibu ended with exit code $rc after Quit" || return 1
   echo "Quit from the More menu: exit code 0"
 
-  # 2. Kibu again, its window put away, the user typing in another window; the timer started
-  # from the command line.
+  # 2. The second monitor switched off; Kibu again, its window put away, the user typing in
+  # another window; the timer started from the command line.
+  gnome monitors 1 || fail "the second monitor could not be switched off" || return 1
+  one_monitor() { [[ $(gnome screens | wc -l) == 1 ]]; }
+  waitfor 10 one_monitor || fail "the second monitor stayed on" || return 1
   "$KIBU_BINARY" >>"$log" 2>&1 &
   kibu_pid=$!
   waitfor 30 popover || fail "no Kibu window at the second start" || return 1
@@ -168,21 +172,25 @@ JSON
   echo "idle readings 3 s apart: $readings"
   awk '{ exit !($3 > $1 && $3 >= 1) }' <<<"$readings" || fail "the idle time did not grow: $readings" || return 1
 
-  # 3. Start now on the notification: the break covers both monitors full screen, each at its
-  # own size, and the notification is gone.
+  # 3. Start now on the notification: the break covers the monitor full screen and the
+  # notification is gone; the second monitor, switched on during the break, gets its cover at
+  # its own size.
   gnome click "Break in 1:00" "Start now" || fail "no Start now on the notification" || return 1
-  covered() {
-    local list
-    list=$(kibu_windows | awk '$6 == 1 {print $2, $3, $4, $5}')
-    grep -qx "$s0" <<<"$list" && grep -qx "$s1" <<<"$list"
-  }
-  waitfor 20 covered || fail "the break did not cover both monitors ($s0 and $s1)" || return 1
+  covers() { kibu_windows | awk '$6 == 1 {print $2, $3, $4, $5}'; }
+  first_covered() { covers | grep -qx "$s0"; }
+  waitfor 20 first_covered || fail "the break did not cover the monitor ($s0)" || return 1
   ! noticed || fail "the heads-up notification stayed during the break" || return 1
   echo "windows during the break:"; kibu_windows
   sleep 1
   shot 3-break
+  gnome monitors 2 || fail "the second monitor could not be switched on" || return 1
+  both_covered() { first_covered && covers | grep -qx "$s1"; }
+  waitfor 15 both_covered || fail "the monitor switched on during the break ($s1) got no cover" || return 1
+  echo "windows with the second monitor on again:"; kibu_windows
+  sleep 1
+  shot 4-break-monitor-added
   kill -0 "$kibu_pid" || fail "Kibu ended" || return 1
-  echo "PASS: no-tray start-up, second launch, Quit (exit 0), heads-up as the shell's notification without the focus, idle time growing, Start now covers both monitors"
+  echo "PASS: no-tray start-up, second launch, Quit (exit 0), heads-up as the shell's notification without the focus, idle time growing, Start now covers the monitor, a monitor switched on during the break covered"
 }
 export -f inner
 

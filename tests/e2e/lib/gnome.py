@@ -6,6 +6,8 @@ its Eval and screenshot interfaces to any caller), for the end-to-end scripts:
   gnome.py notices        one line per notification in the shell: SOURCE|TITLE|BODY|ACTION,ACTION
   gnome.py click TITLE LABEL  presses the button LABEL of the notification titled TITLE, as its
                           banner's button does (the action, then the notification goes)
+  gnome.py monitors N     keeps the first N monitors on, side by side, as the display settings
+                          do (Mutter's DisplayConfig); the others go off
   gnome.py eval CODE      runs CODE in the shell, prints what it returns
   gnome.py shot FILE.png  the whole stage (every monitor)
   gnome.py ready          exit 0 once the shell answers and its start-up animation is over
@@ -47,10 +49,28 @@ CLICK = r'''
 '''
 
 
-def call(path, interface, method, args, reply):
+def call(path, interface, method, args, reply, service="org.gnome.Shell"):
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    return bus.call_sync("org.gnome.Shell", path, interface, method, args,
-                         GLib.VariantType(reply), Gio.DBusCallFlags.NONE, 10000, None).unpack()
+    result = bus.call_sync(service, path, interface, method, args,
+                           GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE,
+                           10000, None)
+    return result.unpack() if reply else None
+
+
+def monitors(count):
+    def display_config(method, args, reply):
+        return call("/org/gnome/Mutter/DisplayConfig", "org.gnome.Mutter.DisplayConfig", method,
+                    args, reply, "org.gnome.Mutter.DisplayConfig")
+    serial, found, _, _ = display_config(
+        "GetCurrentState", None, "(ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv})")
+    config, x = [], 0
+    for (connector, *_), modes, _ in found[:count]:
+        mode = next(m for m in modes if m[6].get("is-preferred") or m[6].get("is-current"))
+        config.append((x, 0, 1.0, 0, not config, [(connector, mode[0], {})]))
+        x += mode[1]
+    # Method 1: for this session only, without asking the user to keep it.
+    display_config("ApplyMonitorsConfig",
+                   GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})", (serial, 1, config, {})), None)
 
 
 def evaluate(code):
@@ -76,6 +96,8 @@ def main():
     elif command == "click" and len(sys.argv) == 4:
         code = CLICK.replace("TITLE", json.dumps(sys.argv[2])).replace("LABEL", json.dumps(sys.argv[3]))
         return 0 if evaluate(code) == "true" else 1
+    elif command == "monitors" and len(sys.argv) == 3:
+        monitors(int(sys.argv[2]))
     elif command == "eval" and len(sys.argv) == 3:
         print(evaluate(sys.argv[2]))
     elif command == "shot" and len(sys.argv) == 3:
