@@ -3,9 +3,10 @@
 # GNOME has none without an extension), read from the shell itself (its Eval lists the windows
 # and its screenshot interface shows them, both open in its unsafe mode) and from Kibu's
 # accessibility tree:
-#   - start-up without a tray host: the timer window stays up and fits the first monitor; a
-#     second launch brings it back after Close; Quit from the window's More menu ends Kibu with
-#     exit code 0;
+#   - start-up without a tray host: the first-run walk's last card says where Kibu lives (its
+#     window, not a tray), the window stays up after it and fits the first monitor; a second
+#     launch brings it back after Close; Quit from the window's More menu ends Kibu with exit
+#     code 0;
 #   - the idle time comes from the compositor (Mutter's idle monitor) and grows while no input
 #     arrives;
 #   - the heads-up goes out as the shell's own notification (no layer-shell here: a card would be
@@ -32,15 +33,12 @@ inner() {
   set -euo pipefail
   local shots=$KIBU_E2E_SHOTS
   mkdir -p "$XDG_CONFIG_HOME/kibu" "$HOME/Documents"
-  # A threshold far beyond the check's length: no input ever arrives here, and the timer must
-  # not pause for it.
-  cat >"$XDG_CONFIG_HOME/kibu/preferences.json" <<'JSON'
-{"work_minutes": 1, "break_minutes": 2, "onboarding_done": true, "pause_when_away": true, "idle_threshold_minutes": 30}
-JSON
+  # A first run: no preferences yet.
   shell_pid="" system_bus_pid="" kibu_pid="" typing_pid="" log=$shots/kibu.log
   cleanup() {
     local pid
-    for pid in "$kibu_pid" "$typing_pid" "$shell_pid" "$system_bus_pid"; do
+    [[ -n $shell_pid ]] && stop_shell
+    for pid in "$kibu_pid" "$typing_pid" "$system_bus_pid"; do
       [[ -n $pid ]] && kill "$pid" 2>/dev/null
     done
     wait 2>/dev/null
@@ -75,17 +73,27 @@ JSON
   system_bus_pid=$(sed -n 2p <<<"$address")
   export DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p <<<"$address")
 
-  # The shell, started again when it does not come up (a busy machine may time its start out).
+  # The shell with the processes it forked: a child that hangs between fork and exec (seen
+  # once at start-up on a busy machine) holds the shell's main loop until it goes.
+  stop_shell() {
+    local children
+    children=$(pgrep -P "$shell_pid" || true)
+    kill "$shell_pid" $children 2>/dev/null
+    wait "$shell_pid" 2>/dev/null || true
+    shell_pid=""
+  }
+  # The shell, started again when it does not come up (a busy machine may time its start out)
+  # or stops answering during its start-up.
   local try
   for try in 1 2 3; do
     gnome-shell --headless --wayland --no-x11 --unsafe-mode --wayland-display kibu-gnome \
       --virtual-monitor 1920x1080 --virtual-monitor 1280x1024 >"$shots/gnome-shell.log" 2>&1 &
     shell_pid=$!
     shell_up() { [[ -S $XDG_RUNTIME_DIR/kibu-gnome ]] && gnome ready; }
-    waitfor 60 shell_up && break
+    waitfor 45 shell_up && break
     echo "GNOME Shell did not start (try $try)"; tail -n 5 "$shots/gnome-shell.log"
-    kill "$shell_pid" 2>/dev/null; wait "$shell_pid" 2>/dev/null || true
-    shell_pid=""
+    stop_shell
+    rm -f "$XDG_RUNTIME_DIR"/kibu-gnome*
   done
   [[ -n $shell_pid ]] || fail "GNOME Shell did not start" || return 1
   # The shell opens on its overview, which the user leaves first.
@@ -108,13 +116,32 @@ JSON
     ((x >= ox && y >= oy && x + w <= ox + ow && y + h <= oy + oh))
   }
 
-  # 1. Start-up without a tray: the timer window is up and fits the first monitor.
+  # 1. A first start without a tray: the walk, typed and pressed through as a user does; its
+  # last card says where Kibu lives, and the window stays up after it.
   "$KIBU_BINARY" >"$log" 2>&1 &
   kibu_pid=$!
   popover() { kibu_windows | awk '$6 == 0' | grep -q .; }
   waitfor 30 popover || fail "no Kibu window at start-up without a tray" || return 1
-  atspi wait Start --role "push button" --showing --timeout 20 >/dev/null ||
-    fail "the window shows no Start button" || return 1
+  atspi press "Sounds good →" --role "push button" --timeout 20 >/dev/null ||
+    fail "the walk did not open on its first card" || return 1
+  atspi wait "What's your name?" >/dev/null || fail "no name card" || return 1
+  gnome keys B o
+  can_continue() { [[ $(atspi states Continue --role "push button") == *enabled* ]]; }
+  waitfor 10 can_continue || fail "the typed name did not reach the name card" || return 1
+  atspi press Continue --role "push button" >/dev/null
+  atspi wait "How long do you like to focus?" >/dev/null || fail "no rhythm card" || return 1
+  atspi press Continue --role "push button" >/dev/null
+  atspi wait "Water and smart pause" >/dev/null || fail "no extras card" || return 1
+  atspi press Continue --role "push button" >/dev/null
+  atspi wait "You're all set, Bo" >/dev/null || fail "no closing card" || return 1
+  atspi wait "Find Settings any time behind the gear in Kibu's window. Start Kibu again to bring the window back." \
+    >/dev/null || fail "the closing card does not say where Kibu lives without a tray" || return 1
+  shot 0-all-set
+  atspi press "Let's go, Bo! 🎉" --role "push button" >/dev/null || fail "no button to end the walk" || return 1
+  atspi wait Pause --role "push button" --showing --timeout 10 >/dev/null ||
+    fail "the timer page did not follow the walk" || return 1
+  sleep 1.5
+  popover || fail "without a tray the window must stay up after the walk" || return 1
   local win
   win=$(kibu_windows | awk '$6 == 0 {print $2, $3, $4, $5; exit}')
   echo "window at start-up: $win"
@@ -138,6 +165,11 @@ JSON
   kibu_pid=""
   ((rc == 0)) || fail "Kibu ended with exit code $rc after Quit" || return 1
   echo "Quit from the More menu: exit code 0"
+  # From here on a one-minute work period and a threshold for absence far beyond the check's
+  # length: no input arrives from here on, and the timer must not pause for it.
+  cat >"$XDG_CONFIG_HOME/kibu/preferences.json" <<'JSON'
+{"work_minutes": 1, "break_minutes": 2, "onboarding_done": true, "pause_when_away": true, "idle_threshold_minutes": 30}
+JSON
 
   # 2. The second monitor switched off; Kibu again, its window put away, the user typing in
   # another window; the timer started from the command line.
@@ -190,7 +222,7 @@ JSON
   sleep 1
   shot 4-break-monitor-added
   kill -0 "$kibu_pid" || fail "Kibu ended" || return 1
-  echo "PASS: no-tray start-up, second launch, Quit (exit 0), heads-up as the shell's notification without the focus, idle time growing, Start now covers the monitor, a monitor switched on during the break covered"
+  echo "PASS: no-tray first run (the closing card's words, the window kept), second launch, Quit (exit 0), heads-up as the shell's notification without the focus, idle time growing, Start now covers the monitor, a monitor switched on during the break covered"
 }
 export -f inner
 

@@ -8,12 +8,15 @@ its Eval and screenshot interfaces to any caller), for the end-to-end scripts:
                           banner's button does (the action, then the notification goes)
   gnome.py monitors N     keeps the first N monitors on, side by side, as the display settings
                           do (Mutter's DisplayConfig); the others go off
+  gnome.py keys KEY...    presses and releases each key (Clutter key names: B, o, Return) on a
+                          keyboard of the shell's own, as typing does
   gnome.py eval CODE      runs CODE in the shell, prints what it returns
   gnome.py shot FILE.png  the whole stage (every monitor)
   gnome.py ready          exit 0 once the shell answers and its start-up animation is over
 """
 import json
 import sys
+import time
 
 from gi.repository import Gio, GLib
 
@@ -98,6 +101,19 @@ def main():
         return 0 if evaluate(code) == "true" else 1
     elif command == "monitors" and len(sys.argv) == 3:
         monitors(int(sys.argv[2]))
+    elif command == "keys" and len(sys.argv) >= 3:
+        # The shell's virtual keyboard takes events only a moment after it is made.
+        if evaluate("!!global._kibuKeyboard") != "true":
+            evaluate("global._kibuKeyboard = imports.gi.Clutter.get_default_backend()"
+                     ".get_default_seat().create_virtual_device("
+                     "imports.gi.Clutter.InputDeviceType.KEYBOARD_DEVICE); true")
+            time.sleep(0.5)
+        for key in sys.argv[2:]:
+            evaluate("const C = imports.gi.Clutter, t = imports.gi.GLib.get_monotonic_time();"
+                     "global._kibuKeyboard.notify_keyval(t, C.KEY_%s, C.KeyState.PRESSED);"
+                     "global._kibuKeyboard.notify_keyval(t + 1000, C.KEY_%s, C.KeyState.RELEASED);"
+                     "true" % (key, key))
+            time.sleep(0.05)
     elif command == "eval" and len(sys.argv) == 3:
         print(evaluate(sys.argv[2]))
     elif command == "shot" and len(sys.argv) == 3:
