@@ -114,10 +114,27 @@ TEST_F(ScreenMirrorTest, ThePictureIsTheWholeScreenScaled) {
     EXPECT_EQ(image.pixelColor(600, 390), QColor(Qt::blue));
 }
 
-TEST_F(ScreenMirrorTest, BacksOffFourTicksWhileNothingIsShown) {
+TEST_F(ScreenMirrorTest, WhileNothingIsShownProbesEveryFifthTickWithOnePixel) {
     answer["shown"] = false;
     tick(10);
-    EXPECT_EQ(pictures.size(), 2u) << "ticks 1 and 6 send; 2-5 and 7-10 pass";
+    ASSERT_EQ(pictures.size(), 2u) << "ticks 1 and 6 send; 2-5 and 7-10 pass";
+    EXPECT_EQ(pictures[0]["width"].toInt(), 1280) << "the first tick does not know yet";
+    // The probe paints nothing: one pixel in the page's own edge colour.
+    EXPECT_EQ(pictures[1]["width"].toInt(), 1);
+    EXPECT_EQ(pictures[1]["height"].toInt(), 1);
+    EXPECT_EQ(pictures[1]["pixels"].toByteArray(), QByteArray("\xFF\x00\x00\xFF", 4));
+    EXPECT_EQ(pictures[1]["background"].toLongLong(), 0xFF0000);
+
+    // A cover comes up: the probe hears of it and the next tick sends the whole picture.
+    answer["shown"] = true;
+    tick();
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[2]["width"].toInt(), 1);
+    tick();
+    ASSERT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(pictures[3]["width"].toInt(), 1280);
+    EXPECT_EQ(pictures[3]["pixels"].toByteArray().size(), 1280 * 800 * 4);
+    EXPECT_FALSE(mirror->isHidden());
 }
 
 TEST_F(ScreenMirrorTest, StopsForTheBreakWithoutAHandler) {

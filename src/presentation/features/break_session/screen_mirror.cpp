@@ -50,6 +50,61 @@ QCoro::Task<void> ScreenMirror::send() {
     if (layout.isEmpty() || !boundary_->testAttribute(Qt::WA_WState_Created))
         co_return; // not laid out yet
     sending_ = true;
+    QVariantMap arguments = hidden_ ? probe() : picture(layout);
+    if (arguments.isEmpty()) {
+        sending_ = false;
+        co_return;
+    }
+    std::shared_ptr<bool> alive = alive_;
+    try {
+        const QVariant answer = co_await MethodChannel(host_, QStringLiteral("kibu/screens"))
+                                    .invokeMethod(QStringLiteral("updateMirror"), arguments);
+        if (!*alive)
+            co_return;
+        const QVariantMap map = answer.toMap();
+        const double w = map.value(QStringLiteral("width")).toDouble();
+        const double h = map.value(QStringLiteral("height")).toDouble();
+        if (w > 0 && h > 0)
+            targetSize_ = QSize(qRound(w), qRound(h));
+        hidden_ = map.value(QStringLiteral("shown")) != QVariant(true);
+        if (hidden_)
+            skipTicks_ = kHiddenSkip;
+        else if (arguments.value(QStringLiteral("width")).toInt() == 1)
+            skipTicks_ = 0; // a cover came up: its picture goes at the next tick
+    } catch (const NoHandlerError&) {
+        if (!*alive)
+            co_return;
+        skipTicks_ = kNoHandlerSkip; // nobody covers the other screens: stop for this break
+    } catch (const PlatformError& error) {
+        logText(QStringLiteral("Break screen mirror failed: ") + QString::fromUtf8(error.what()));
+        if (!*alive)
+            co_return;
+        skipTicks_ = kErrorSkip;
+    } catch (...) {
+        if (*alive)
+            sending_ = false;
+        throw;
+    }
+    sending_ = false;
+}
+
+QVariantMap ScreenMirror::probe() const {
+    // While no cover is up a picture of the page would be thrown away, and painting a whole
+    // screen into an image costs more than the rest of the break together: one pixel in the
+    // page's edge colour asks whether a cover has come up meanwhile.
+    const std::uint32_t background = (edge_ ? *edge_ : background_()) & 0xFFFFFF;
+    const char pixel[4] = {char(background >> 16), char(background >> 8), char(background),
+                           char(0xFF)};
+    return {
+        {QStringLiteral("pixels"), QByteArray(pixel, 4)},
+        {QStringLiteral("width"), 1},
+        {QStringLiteral("height"), 1},
+        {QStringLiteral("background"), qlonglong(background)},
+        {QStringLiteral("video"), QVariant()},
+    };
+}
+
+QVariantMap ScreenMirror::picture(QSize layout) {
     const double ratio = std::clamp(std::min(double(targetSize_.width()) / layout.width(),
                                              double(targetSize_.height()) / layout.height()),
                                     0.5, 3.0);
@@ -71,48 +126,20 @@ QCoro::Task<void> ScreenMirror::send() {
     const QColor edge = image.pixelColor(0, height / 2);
     const std::uint32_t background =
         edge.alpha() == 255 ? std::uint32_t(edge.rgb() & 0xFFFFFF) : background_();
+    if (edge.alpha() == 255)
+        edge_ = background;
     // Rows of RGBA8888 are exactly width * 4 bytes: no padding to strip.
     QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     image = QImage();
-    if (pixels.isEmpty()) {
-        sending_ = false;
-        co_return;
-    }
-    const QVariantMap arguments{
+    if (pixels.isEmpty())
+        return {};
+    return {
         {QStringLiteral("pixels"), pixels},
         {QStringLiteral("width"), width},
         {QStringLiteral("height"), height},
         {QStringLiteral("background"), qlonglong(background & 0xFFFFFF)},
         {QStringLiteral("video"), QVariant()},
     };
-    std::shared_ptr<bool> alive = alive_;
-    try {
-        const QVariant answer = co_await MethodChannel(host_, QStringLiteral("kibu/screens"))
-                                    .invokeMethod(QStringLiteral("updateMirror"), arguments);
-        if (!*alive)
-            co_return;
-        const QVariantMap map = answer.toMap();
-        const double w = map.value(QStringLiteral("width")).toDouble();
-        const double h = map.value(QStringLiteral("height")).toDouble();
-        if (w > 0 && h > 0)
-            targetSize_ = QSize(qRound(w), qRound(h));
-        if (map.value(QStringLiteral("shown")) != QVariant(true))
-            skipTicks_ = kHiddenSkip;
-    } catch (const NoHandlerError&) {
-        if (!*alive)
-            co_return;
-        skipTicks_ = kNoHandlerSkip; // nobody covers the other screens: stop for this break
-    } catch (const PlatformError& error) {
-        logText(QStringLiteral("Break screen mirror failed: ") + QString::fromUtf8(error.what()));
-        if (!*alive)
-            co_return;
-        skipTicks_ = kErrorSkip;
-    } catch (...) {
-        if (*alive)
-            sending_ = false;
-        throw;
-    }
-    sending_ = false;
 }
 
 } // namespace kibu

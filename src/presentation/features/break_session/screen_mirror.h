@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QSize>
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace kibu {
@@ -15,7 +17,8 @@ class TimerSource;
 
 // Keeps the covers of the other screens showing the break screen: twice a second it takes a
 // picture of its child and hands the pixels to the native host ("updateMirror"), at the size
-// the host asks for, and backs off while nothing is shown or the host fails.
+// the host asks for, and backs off while nothing is shown or the host fails. While nothing is
+// shown it sends a one-pixel probe in place of the picture.
 class ScreenMirror : public QWidget {
 public:
     static constexpr int kTickMs = 500;
@@ -36,11 +39,16 @@ public:
     QSize targetSize() const { return targetSize_; }
     int skipTicks() const { return skipTicks_; }
     bool isSending() const { return sending_; }
+    // The last answer said no cover is up: ticks probe instead of painting the page.
+    bool isHidden() const { return hidden_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QVariantMap probe() const;
+    QVariantMap picture(QSize layout);
+
     MethodChannelRegistry& host_;
     TimerSource& timers_;
     std::function<std::uint32_t()> background_;
@@ -48,6 +56,8 @@ private:
     QWidget* child_;
     QSize targetSize_{1280, 800};
     bool sending_ = false;
+    bool hidden_ = false;
+    std::optional<std::uint32_t> edge_; // the page's edge colour in the last picture
     int skipTicks_ = 0;
     std::unique_ptr<TimerHandle> ticker_;
     // Lets a send that outlives the mirror notice it.
