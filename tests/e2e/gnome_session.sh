@@ -36,6 +36,7 @@ inner() {
   # A first run: no preferences yet.
   shell_pid="" system_bus_pid="" kibu_pid="" typing_pid="" log=$shots/kibu.log
   cleanup() {
+    set +e # whatever has already gone, the rest is stopped
     local pid
     [[ -n $shell_pid ]] && stop_shell
     for pid in "$kibu_pid" "$typing_pid" "$system_bus_pid"; do
@@ -78,7 +79,7 @@ inner() {
   stop_shell() {
     local children
     children=$(pgrep -P "$shell_pid" || true)
-    kill "$shell_pid" $children 2>/dev/null
+    kill "$shell_pid" $children 2>/dev/null || true
     wait "$shell_pid" 2>/dev/null || true
     shell_pid=""
   }

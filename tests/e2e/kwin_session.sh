@@ -45,6 +45,7 @@ JSON
   export QT_LOGGING_RULES="kwin_scripting=true"
   kwin_pid="" kibu_pid="" log=$shots/kibu.log
   cleanup() {
+    set +e # whatever has already gone, the rest is stopped
     [[ -n $kibu_pid ]] && kill "$kibu_pid" 2>/dev/null
     [[ -n $kwin_pid ]] && kill "$kwin_pid" 2>/dev/null
     wait 2>/dev/null
