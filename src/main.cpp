@@ -33,10 +33,14 @@
 #include "services/window_service.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -61,6 +65,39 @@ int reportStartupFailure(const QString& message) {
     }
     return 1;
 }
+
+// Runs `next` once the tray icon has been drawn in an XEmbed tray (the first paint of Qt's icon
+// window) or, where the icon goes out another way (a StatusNotifier host reads it over the
+// bus, which needs the event loop free), once `grace` has passed. Work started before then would
+// keep the icon from showing.
+class AfterTrayIconShown : public QObject {
+public:
+    AfterTrayIconShown(std::function<void()> next, std::chrono::milliseconds grace)
+        : next_(std::move(next)) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("QSystemTrayIconSys"))
+                top->installEventFilter(this);
+        QTimer::singleShot(grace, this, [this] { run(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, this, [this] { run(); });
+        }
+        return false;
+    }
+
+private:
+    void run() {
+        if (auto next = std::exchange(next_, nullptr))
+            next();
+    }
+
+    std::function<void()> next_;
+};
 
 } // namespace
 
@@ -94,7 +131,6 @@ int main(int argc, char* argv[]) {
         QStringLiteral("app.kibu.Kibu"), QIcon(QStringLiteral(":/assets/tray/base_1.ico"))));
     // Kibu lives in the tray: closing its window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    kibu::registerFonts();
     // The desktop's language at once, for what start-up may have to say; a language chosen in
     // the settings replaces it once they are read.
     kibu::Translations translations;
@@ -111,15 +147,22 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    // Up to the tray icon, only what the icon and its menu need: the settings (for the language
+    // and the timer), the timer and the window service behind the icon's clicks. The history,
+    // the fonts, the first screen, the background services and the bus come after it, in the
+    // event loop; a decade of history then no longer keeps the icon from the tray.
+    //
     // Declared before the registry so that they outlive the services that drive them.
     std::shared_ptr<kibu::QtWindowManager> windowManager;
     std::shared_ptr<kibu::QtTrayIcon> trayIcon;
     kibu::ServiceLocator locator;
+    const kibu::StoragePaths storage = kibu::StoragePaths::standard();
     try {
-        kibu::awaitSync(kibu::setupServiceLocator(locator, kibu::StoragePaths::standard()));
+        kibu::registerServices(locator, storage);
     } catch (const std::exception& error) {
         return reportStartupFailure(QString::fromLocal8Bit(error.what()));
     }
+    // Texts are translated before any widget or tray menu is built.
     if (const QString language = locator.get<kibu::SettingsRepository>().load().language;
         !language.isEmpty())
         translations.use(kibu::uiLocale(language));
@@ -132,7 +175,7 @@ int main(int argc, char* argv[]) {
         [](kibu::ServiceLocator&) { return std::make_unique<kibu::QtTrayAvailability>(); });
 
     // The app frame is the one top-level window; it is built hidden and the window service
-    // decides when and where it shows.
+    // decides when and where it shows. Its first screen waits for the history.
     kibu::AppWidget appFrame(locator, nullptr, kibu::AppWidget::Start::later);
     windowManager = std::make_shared<kibu::QtWindowManager>(appFrame);
     trayIcon = std::make_shared<kibu::QtTrayIcon>();
@@ -140,50 +183,61 @@ int main(int argc, char* argv[]) {
     locator.registerInstance<kibu::TrayIcon>(trayIcon);
     kibu::registerScreensHandler(locator.get<kibu::MethodChannelRegistry>(),
                                  std::make_shared<kibu::ScreenCovers>(appFrame));
-    appFrame.start();
-
     kibu::awaitSync(locator.get<kibu::WindowService>().init());
     kibu::awaitSync(locator.get<kibu::TrayService>().init());
-    // A settings file that could not be used was moved aside: tell the user where it went.
-    if (const auto& aside = locator.get<kibu::PreferencesProvider>().setAside())
-        trayIcon->showMessage(QStringLiteral("Kibu"), aside->message);
-    // Without any tray (XEmbed or StatusNotifier host) Kibu is reached through its window, and
-    // a second launch from the menu brings it back.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        kibu::logLine("QtTrayIcon", QStringLiteral("no system tray found, kibu stays reachable "
-                                                   "through its window"));
 
-    // The background services, each started once and before the first screen; none of these
-    // starts fails.
-    locator.get<kibu::IdleService>().start();
-    locator.get<kibu::AwayWatcher>().start();
-    locator.get<kibu::SoundService>().start();
-    locator.get<kibu::MeetingService>().start();
-    locator.get<kibu::WaterReminderService>().start();
-    locator.get<kibu::HeadsUpWatcher>().start();
+    std::optional<kibu::DBusCommands> busCommands;
+    // The rest of start-up, once the icon is up.
+    AfterTrayIconShown rest([&] {
+        kibu::registerFonts();
+        try {
+            kibu::awaitSync(kibu::openHistory(locator, storage));
+        } catch (const std::exception& error) {
+            QCoreApplication::exit(reportStartupFailure(QString::fromLocal8Bit(error.what())));
+            return;
+        }
+        appFrame.start();
+        // A settings file that could not be used was moved aside: tell the user where it went.
+        if (const auto& aside = locator.get<kibu::PreferencesProvider>().setAside())
+            trayIcon->showMessage(QStringLiteral("Kibu"), aside->message);
+        // Without any tray (XEmbed or StatusNotifier host) Kibu is reached through its window,
+        // and a second launch from the menu brings it back.
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            kibu::logLine("QtTrayIcon", QStringLiteral("no system tray found, kibu stays "
+                                                       "reachable through its window"));
 
-    // A later launch brings the popover up on the timer page.
-    instance.setActivationHandler([&locator] {
-        auto& windows = locator.get<kibu::WindowService>();
-        windows.showPopover(std::nullopt, kibu::routePath(kibu::RouteName::timer));
-    });
+        // The background services, each started once and before the first screen; none of
+        // these starts fails.
+        locator.get<kibu::IdleService>().start();
+        locator.get<kibu::AwayWatcher>().start();
+        locator.get<kibu::SoundService>().start();
+        locator.get<kibu::MeetingService>().start();
+        locator.get<kibu::WaterReminderService>().start();
+        locator.get<kibu::HeadsUpWatcher>().start();
 
-    // Commands from the command line, answered by the command service.
-    instance.setRequestHandler(
-        [&locator](QByteArrayView line, std::function<bool(const QByteArray&)> send) {
-            return kibu::serveRequest(locator.get<kibu::CommandService>(), line, std::move(send));
+        // A later launch brings the popover up on the timer page.
+        instance.setActivationHandler([&locator] {
+            auto& windows = locator.get<kibu::WindowService>();
+            windows.showPopover(std::nullopt, kibu::routePath(kibu::RouteName::timer));
         });
 
-    // The same commands on the session bus, for panels and scripts that speak D-Bus.
-    kibu::DBusCommands busCommands(locator.get<kibu::CommandService>(),
-                                   QDBusConnection::sessionBus());
-    if (!busCommands.publish())
-        kibu::logLine("DBusCommands", QStringLiteral("no session bus, commands only through the "
-                                                     "command line"));
+        // Commands from the command line, answered by the command service.
+        instance.setRequestHandler(
+            [&locator](QByteArrayView line, std::function<bool(const QByteArray&)> send) {
+                return kibu::serveRequest(locator.get<kibu::CommandService>(), line,
+                                          std::move(send));
+            });
 
-    const bool onboarded = locator.get<kibu::SettingsRepository>().load().onboardingDone;
-    kibu::awaitSync(locator.get<kibu::WindowService>().showPopover(
-        std::nullopt,
-        kibu::routePath(onboarded ? kibu::RouteName::timer : kibu::RouteName::onboarding)));
+        // The same commands on the session bus, for panels and scripts that speak D-Bus.
+        busCommands.emplace(locator.get<kibu::CommandService>(), QDBusConnection::sessionBus());
+        if (!busCommands->publish())
+            kibu::logLine("DBusCommands", QStringLiteral("no session bus, commands only through "
+                                                         "the command line"));
+
+        const bool onboarded = locator.get<kibu::SettingsRepository>().load().onboardingDone;
+        kibu::awaitSync(locator.get<kibu::WindowService>().showPopover(
+            std::nullopt,
+            kibu::routePath(onboarded ? kibu::RouteName::timer : kibu::RouteName::onboarding)));
+    }, std::chrono::milliseconds(100));
     return QApplication::exec();
 }

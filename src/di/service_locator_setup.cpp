@@ -26,12 +26,10 @@ StoragePaths StoragePaths::standard() {
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
 }
 
-QCoro::Task<void> setupServiceLocator(ServiceLocator& sl, StoragePaths paths) {
-    std::shared_ptr<PreferencesProvider> prefs = PreferencesProvider::open(paths.preferencesFile);
-    // Kibu does not start without its history: any box error ends start-up here.
-    auto stats = std::make_shared<StatsDatabase>();
-    co_await stats->open(paths.documentsDir);
+namespace {
 
+void registerRecipes(ServiceLocator& sl, std::shared_ptr<PreferencesProvider> prefs,
+                     std::shared_ptr<StatsDatabase> stats) {
     using SL = ServiceLocator;
     sl.registerLazySingleton<AppRouter>([](SL& s) {
         // Asked on every navigation, so a finished onboarding takes effect at once.
@@ -63,6 +61,25 @@ QCoro::Task<void> setupServiceLocator(ServiceLocator& sl, StoragePaths paths) {
     registerBackgroundServices(sl);
     registerShellServices(sl);
     registerViewModels(sl);
+}
+
+} // namespace
+
+QCoro::Task<void> setupServiceLocator(ServiceLocator& sl, StoragePaths paths) {
+    std::shared_ptr<PreferencesProvider> prefs = PreferencesProvider::open(paths.preferencesFile);
+    // Kibu does not start without its history: any box error ends start-up here.
+    auto stats = std::make_shared<StatsDatabase>();
+    co_await stats->open(paths.documentsDir);
+    registerRecipes(sl, std::move(prefs), std::move(stats));
+}
+
+void registerServices(ServiceLocator& sl, StoragePaths paths) {
+    registerRecipes(sl, PreferencesProvider::open(paths.preferencesFile),
+                    std::make_shared<StatsDatabase>());
+}
+
+QCoro::Task<void> openHistory(ServiceLocator& sl, StoragePaths paths) {
+    co_await sl.get<StatsDatabase>().open(paths.documentsDir);
 }
 
 } // namespace kibu

@@ -20,4 +20,11 @@ struct StoragePaths {
 // cannot be opened; nothing is registered then.
 QCoro::Task<void> setupServiceLocator(ServiceLocator& locator, StoragePaths paths);
 
+// The same in two steps, so that the program can show its tray icon in between: the first loads
+// the preferences and registers every recipe with the history's store not yet open (nothing may
+// read or write the history until the second step has opened it, which throws when a store
+// cannot be opened).
+void registerServices(ServiceLocator& locator, StoragePaths paths);
+QCoro::Task<void> openHistory(ServiceLocator& locator, StoragePaths paths);
+
 } // namespace kibu
