@@ -6,7 +6,8 @@
 #     launch brings it back after Close; Quit from the window's More menu ends Kibu with exit 0;
 #   - the idle time comes from the compositor and grows while no input arrives;
 #   - the heads-up card shows in the top-right corner of the first output through layer-shell,
-#     without a window of its own in KWin's list and without the focus;
+#     without a window of its own in KWin's list, while the window the user types in keeps the
+#     focus;
 #   - a break covers the output there is full screen, and an output plugged in during the break
 #     gets its cover;
 #   - all of it on a desktop scaled by 1.25 (the windows, the card and the break fit the
@@ -43,10 +44,11 @@ JSON
   # KWin offers its screenshot and output management interfaces to any client.
   export KWIN_LOG=$work/kwin.log KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
   export QT_LOGGING_RULES="kwin_scripting=true"
-  kwin_pid="" kibu_pid="" log=$shots/kibu.log
+  kwin_pid="" kibu_pid="" typing_pid="" log=$shots/kibu.log
   cleanup() {
     set +e # whatever has already gone, the rest is stopped
     [[ -n $kibu_pid ]] && kill "$kibu_pid" 2>/dev/null
+    [[ -n $typing_pid ]] && kill "$typing_pid" 2>/dev/null
     [[ -n $kwin_pid ]] && kill "$kwin_pid" 2>/dev/null
     wait 2>/dev/null
     cp "$KWIN_LOG" "$KIBU_E2E_SHOTS/kwin.log" 2>/dev/null
@@ -147,8 +149,8 @@ JSON
   ((rc == 0)) || fail "Kibu ended with exit code $rc after Quit" || return 1
   echo "Quit from the More menu: exit code 0"
 
-  # 2. The second output switched off; Kibu again, its window put away; the timer started from
-  # the command line.
+  # 2. The second output switched off; Kibu again, its window put away, the user typing in
+  # another window; the timer started from the command line.
   kscreen output.Virtual-1.disable || fail "kscreen-doctor could not switch the second output off" || return 1
   one_output() { [[ $(kwin screens | wc -l) == 1 ]]; }
   waitfor 10 one_output || fail "the second output stayed on" || return 1
@@ -157,6 +159,10 @@ JSON
   waitfor 30 popover || fail "no Kibu window at the second start" || return 1
   atspi press Close --role "push button" --timeout 20 >/dev/null || fail "no Close button" || return 1
   waitfor 10 gone || fail "Close did not put the window away" || return 1
+  GDK_BACKEND=wayland /usr/bin/python3 "$KIBU_E2E_LIB/typing_window.py" typing >/dev/null 2>&1 &
+  typing_pid=$!
+  typing_active() { kwin windows | awk '$8 == 1 && $NF == "typing"' | grep -q .; }
+  waitfor 20 typing_active || fail "the typing window did not take the focus" || return 1
   sleep 0.5
   shot 1-before
   timeout 20 "$KIBU_BINARY" start || fail "kibu start ended with $?" || return 1
@@ -178,7 +184,7 @@ JSON
   waitfor 20 in_corner || fail "no heads-up card in the top-right corner of the first output (changed area: ${card:-none})" || return 1
   echo "heads-up card (w h x y): $card"
   ! popover || fail "the heads-up card is an ordinary window in KWin's list" || return 1
-  ! kibu_windows | awk '$8 == 1' | grep -q . || fail "a Kibu window took the focus" || return 1
+  typing_active || fail "the heads-up card took the focus from the typing window" || return 1
 
   # The idle time from the compositor, growing while no input arrives.
   local readings
