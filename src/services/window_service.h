@@ -87,6 +87,7 @@ public:
     // The heads-up went out as the desktop's notice instead of a card.
     bool headsUpNoticeShowing() const { return headsUpNotice_; }
     bool waterNoticeShowing() const { return waterNotice_; }
+    bool eyeRestNoticeShowing() const { return eyeRestNotice_; }
     bool waterShowing() const { return waterShowing_; }
     bool waterPending() const { return waterPending_; }
     bool eyeRestShowing() const { return eyeRestShowing_; }
@@ -119,6 +120,7 @@ private:
     QCoro::Task<void> showHeadsUp();
     void showHeadsUpNotice();
     void showWaterNotice();
+    void showEyeRestNotice();
     void withdrawHeadsUpNotice();
     QCoro::Task<void> showWelcomeBack();
     QCoro::Task<void> showCatchUp();
@@ -145,6 +147,7 @@ private:
     bool headsUpShowing_ = false;
     bool headsUpNotice_ = false;
     bool waterNotice_ = false;
+    bool eyeRestNotice_ = false;
     bool waterShowing_ = false;
     bool waterPending_ = false;
     EyeRestService* eyeRests_ = nullptr;

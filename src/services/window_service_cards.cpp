@@ -247,6 +247,11 @@ QCoro::Task<void> WindowService::showEyeRest() {
     if (!eyeRests_ || eyeRests_->phase() != EyeRestPhase::resting || onBreak_ || headsUpShowing_ ||
         waterShowing_)
         co_return;
+    if (platform_.notices && platform_.notices->standInForCards()) {
+        if (!headsUpNotice_ && !waterNotice_)
+            showEyeRestNotice(); // one notice at a time: a rest under another goes without
+        co_return;
+    }
     if (platform_.window.isVisible()) {
         if (!mainMode_)
             co_return; // another card or the walk-through is up: this rest goes without a card
@@ -261,7 +266,24 @@ QCoro::Task<void> WindowService::showEyeRest() {
     eyeRestShowing_ = true;
 }
 
+// Where a card would take the focus, the desktop's notice asks for the rest instead: its length
+// in place of the countdown, and Skip.
+void WindowService::showEyeRestNotice() {
+    CardNotice notice{
+        QCoreApplication::translate("EyeRest", "Look at something far away"),
+        QCoreApplication::translate("EyeRest", "%1 s").arg(settings_.load().eyeRestSeconds),
+        {{QStringLiteral("skip"), QCoreApplication::translate("EyeRest", "Skip")}}};
+    eyeRestNotice_ = true;
+    platform_.notices->show(notice, [this](const QString& key) {
+        eyeRestNotice_ = false;
+        if (key == QLatin1String("skip") && eyeRests_)
+            eyeRests_->skip();
+    });
+}
+
 QCoro::Task<void> WindowService::hideEyeRest() {
+    if (std::exchange(eyeRestNotice_, false))
+        platform_.notices->withdraw();
     if (eyeRestShowing_ && !onBreak_)
         co_await leaveCard();
 }

@@ -90,6 +90,39 @@ TEST_F(WindowEyeRestTest, TheHeadsUpTakesTheCardsPlace) {
     EXPECT_FALSE(window_service.eyeRestShowing());
 }
 
+// Where cards cannot be placed without the focus, the rest is the desktop's notice: its length
+// and Skip, gone with the rest; the window stays as it is.
+TEST_F(WindowEyeRestTest, AsTheDesktopsNoticeWhereCardsCannotBePlaced) {
+    notices.standIn = true;
+    restDue();
+    ASSERT_EQ(rests.phase(), EyeRestPhase::resting);
+    EXPECT_FALSE(window.visible);
+    ASSERT_TRUE(window_service.eyeRestNoticeShowing());
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].title, "Look at something far away");
+    EXPECT_EQ(notices.shown[0].body, "20 s");
+    using Actions = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(notices.shown[0].actions, (Actions{{"skip", "Skip"}}));
+    notices.answer(QStringLiteral("skip"));
+    settle();
+    EXPECT_EQ(rests.phase(), EyeRestPhase::down);
+    EXPECT_EQ(counts.skippedToday(), 1);
+
+    // Not answered: it goes when the rest is over.
+    notices.withdrawn = 0;
+    restDue();
+    ASSERT_TRUE(window_service.eyeRestNoticeShowing());
+    clock.advance(20s);
+    timers.fire(20s);
+    clock.advance(EyeRestService::kThanksFor);
+    timers.fire(2000ms);
+    settle();
+    EXPECT_EQ(notices.withdrawn, 1);
+    EXPECT_FALSE(window_service.eyeRestNoticeShowing());
+    EXPECT_EQ(counts.takenToday(), 1);
+    EXPECT_FALSE(window.visible);
+}
+
 TEST_F(WindowEyeRestTest, NoCardOverAnotherCard) {
     popover(std::nullopt, QStringLiteral("/welcome-back"));
     restDue();
