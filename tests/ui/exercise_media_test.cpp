@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,33 @@ TEST_F(StripFixture, AStripIsMeasuredAndCyclesEveryThirdOfASecond) {
     // Off screen nothing moves.
     frames->hide();
     EXPECT_EQ(timers.activeCount(), 0);
+}
+
+TEST_F(StripFixture, MagnifiedTheFrameFillsItsBoxWithoutSeamsAndWithRoundedCorners) {
+    // Drawn in bands of a few dozen screen rows, at 1.5 times: every row of the box is the
+    // frame's colour (no seam between bands), and the rounded corners are cut.
+    const QString rel = write(QStringLiteral("neck_tilts"), 4, 300, 300);
+    std::unique_ptr<ExerciseFrames> frames(make(QStringLiteral("neck_tilts"), {rel}, new QWidget));
+    frames->setCornerRadius(24);
+    frames->resize(300, 300);
+    frames->show();
+    timers.fire(333ms); // frame 1: red 40
+    ASSERT_EQ(frames->frameBox(), QRectF(0, 0, 300, 300));
+    QImage shot(450, 450, QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    {
+        QPainter painter(&shot);
+        painter.scale(1.5, 1.5);
+        frames->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    for (int y = 40; y < 410; ++y) {
+        SCOPED_TRACE(y);
+        ASSERT_EQ(shot.pixel(225, y), qRgb(40, 200, 100));
+        ASSERT_EQ(shot.pixel(4, y), qRgb(40, 200, 100));
+    }
+    for (const QPoint corner : {QPoint(1, 1), QPoint(448, 1), QPoint(1, 448), QPoint(448, 448)})
+        EXPECT_EQ(qAlpha(shot.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    EXPECT_EQ(shot.pixel(225, 1), qRgb(40, 200, 100)) << "only the corners are cut";
 }
 
 TEST_F(StripFixture, OneFrameNeedsNoTimerAndAWideStripIsCappedByWidth) {

@@ -4,9 +4,12 @@
 #include "presentation/common/asset_manifest.h"
 
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace kibu {
 namespace {
@@ -93,8 +96,22 @@ void ExerciseFrames::measure() {
 void ExerciseFrames::startTimer() {
     timer_ = timers_->periodic(std::chrono::milliseconds(kFrameMs), [this] {
         frame_ = (frame_ + 1) % strip_->frames;
-        update();
+        // Only the picture changes: the card around it is not painted again.
+        update(frameBox().toAlignedRect());
     });
+}
+
+void ExerciseFrames::setCornerRadius(qreal radius) {
+    radius_ = radius;
+    bandsFrame_ = -1;
+    syncFallback();
+    update();
+}
+
+QPainterPath ExerciseFrames::roundedOutline(QSizeF size, qreal scale) const {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), size), radius_ * scale, radius_ * scale);
+    return path;
 }
 
 void ExerciseFrames::syncFallback() {
@@ -102,6 +119,8 @@ void ExerciseFrames::syncFallback() {
         return;
     fallback_->setGeometry(rect());
     fallback_->setVisible(showsFallback());
+    if (radius_ > 0 && !size().isEmpty())
+        fallback_->setMask(QRegion(roundedOutline(size(), 1).toFillPolygon().toPolygon()));
 }
 
 QRectF ExerciseFrames::frameBox() const {
@@ -130,16 +149,90 @@ QSize ExerciseFrames::sizeHint() const {
     return {w, h};
 }
 
-void ExerciseFrames::paintEvent(QPaintEvent*) {
+void ExerciseFrames::paintEvent(QPaintEvent* event) {
     if (!strip_ || image_.isNull())
         return;
     const QRectF box = frameBox();
+    if (!box.intersects(QRectF(event->rect())))
+        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.setClipRect(box);
-    const QRectF whole(box.left() - frame_ * box.width(), box.top(), strip_->frames * box.width(),
-                       box.height());
-    p.drawImage(whole, image_);
+    const QTransform toDevice = p.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        // Turned or sheared (never on a break screen): the strip drawn straight, as it comes.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.setClipRect(box);
+        p.drawImage(QRectF(box.left() - frame_ * box.width(), box.top(),
+                           strip_->frames * box.width(), box.height()),
+                    image_);
+        return;
+    }
+    // The frame is scaled once to the pixels it covers on screen and then only copied.
+    const QSize pixels = toDevice.mapRect(box).size().toSize();
+    if (pixels.isEmpty())
+        return;
+    if (bandsFrame_ != frame_ || bandsSize_ != pixels) {
+        bands_ = scaledBands(pixels);
+        bandsFrame_ = frame_;
+        bandsSize_ = pixels;
+    }
+    const qreal unit = box.height() / pixels.height();
+    int top = 0;
+    for (const QImage& band : bands_) {
+        p.drawImage(QRectF(box.left(), box.top() + top * unit, box.width(), band.height() * unit),
+                    band);
+        top += band.height();
+    }
+}
+
+std::vector<QImage> ExerciseFrames::scaledBands(QSize pixels) const {
+    // Qt's raster engine hands a picture of more than about 96 rows to its thread pool in
+    // pieces: for one small frame three times a second, waking the pool's threads costs more
+    // than the drawing. Bands of fewer rows are drawn and copied on this thread alone.
+    std::vector<QImage> bands;
+    const QRectF whole(-frame_ * pixels.width(), 0, strip_->frames * pixels.width(),
+                       pixels.height());
+    // The corners are those of the widget, which may reach beyond the frame; each is cut by a
+    // small mask of its own (a path over the whole frame would go to the pool again).
+    const qreal scale = pixels.height() / frameBox().height();
+    const QRect widget(QPoint(qRound(-frameBox().left() * scale), qRound(-frameBox().top() * scale)),
+                       (QSizeF(size()) * scale).toSize());
+    const int r = std::min({qRound(radius_ * scale), widget.width() / 2, widget.height() / 2});
+    QImage corners[4];
+    QPoint cornerAt[4];
+    if (r > 0) {
+        corners[0] = QImage(r, r, QImage::Format_ARGB32_Premultiplied);
+        corners[0].fill(Qt::transparent);
+        QPainter corner(&corners[0]);
+        corner.setRenderHint(QPainter::Antialiasing, true);
+        QPainterPath round;
+        round.addRoundedRect(QRectF(0, 0, 4 * r, 4 * r), r, r);
+        corner.fillPath(round, Qt::black);
+        corner.end();
+        corners[1] = corners[0].mirrored(true, false);
+        corners[2] = corners[0].mirrored(false, true);
+        corners[3] = corners[0].mirrored(true, true);
+        cornerAt[0] = widget.topLeft();
+        cornerAt[1] = QPoint(widget.left() + widget.width() - r, widget.top());
+        cornerAt[2] = QPoint(widget.left(), widget.top() + widget.height() - r);
+        cornerAt[3] = QPoint(widget.left() + widget.width() - r, widget.top() + widget.height() - r);
+    }
+    for (int top = 0; top < pixels.height(); top += kBandRows) {
+        QImage band(pixels.width(), std::min(kBandRows, pixels.height() - top),
+                    QImage::Format_ARGB32_Premultiplied);
+        band.fill(Qt::transparent);
+        QPainter painter(&band);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(whole.translated(0, -top), image_);
+        if (r > 0) {
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            for (int i = 0; i < 4; ++i)
+                if (cornerAt[i].y() < top + band.height() && cornerAt[i].y() + r > top)
+                    painter.drawImage(cornerAt[i] - QPoint(0, top), corners[i]);
+        }
+        painter.end();
+        bands.push_back(std::move(band));
+    }
+    return bands;
 }
 
 void ExerciseFrames::resizeEvent(QResizeEvent*) {

@@ -3,10 +3,12 @@
 #include "core/timer_source.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kibu {
 
@@ -16,6 +18,8 @@ class ExerciseFrames : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kFrameMs = 333;
+    // Rows of screen pixels in each band of a scaled frame (see scaledBands).
+    static constexpr int kBandRows = 48;
 
     struct Strip {
         int frames = 0;
@@ -46,6 +50,8 @@ public:
     QWidget* fallback() const { return fallback_; }
     // A new bound for the strip's longer side (a screen that shrinks its content).
     void setMaxSide(int maxSide);
+    // Rounds the corners of the widget's rectangle: the picture's, and the fallback's by a mask.
+    void setCornerRadius(qreal radius);
     // Where the frame is drawn inside the widget.
     QRectF frameBox() const;
 
@@ -62,10 +68,13 @@ private:
     void measure();
     void startTimer();
     void syncFallback();
+    std::vector<QImage> scaledBands(QSize pixels) const;
+    QPainterPath roundedOutline(QSizeF size, qreal scale) const;
 
     QString id_;
     QWidget* fallback_;
     int maxSide_;
+    qreal radius_ = 0;
     std::optional<Source> source_;
     TimerSource* timers_;
     bool loaded_ = false;
@@ -74,6 +83,10 @@ private:
     int frame_ = 0;
     double aspect_ = 0;
     QImage image_;
+    // The current frame at its size on screen, in bands from the top.
+    std::vector<QImage> bands_;
+    int bandsFrame_ = -1;
+    QSize bandsSize_;
     std::unique_ptr<TimerHandle> timer_;
 };
 

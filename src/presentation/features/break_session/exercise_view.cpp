@@ -11,6 +11,7 @@
 #include "presentation/theme/text_style.h"
 
 #include <QAccessible>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +27,7 @@ namespace {
 // The white card that holds the exercise's picture, its content clipped to round corners.
 class MediaCard : public QWidget {
 public:
+    static constexpr int kRadius = 24;
     explicit MediaCard(QWidget* parent = nullptr)
         : QWidget(parent) {}
 
@@ -34,14 +36,29 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 24, 24);
+        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
         p.fillPath(path, Qt::white);
         p.setPen(QPen(qcolor(paletteOf(this).border), 1));
         p.drawPath(path);
     }
-    void resizeEvent(QResizeEvent*) override {
+    void resizeEvent(QResizeEvent*) override { updateMask(); }
+    void childEvent(QChildEvent* event) override {
+        QWidget::childEvent(event);
+        if (event->added() || event->removed())
+            updateMask();
+    }
+
+private:
+    // A strip rounds its own corners: under a mask every frame it paints would be clipped to a
+    // region, which Qt's raster engine splits over its thread pool.
+    void updateMask() {
+        for (QObject* child : children())
+            if (qobject_cast<ExerciseFrames*>(child)) {
+                clearMask();
+                return;
+            }
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 24, 24);
+        path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
         setMask(QRegion(path.toFillPolygon().toPolygon()));
     }
 };
@@ -241,6 +258,7 @@ void ExerciseView::setExercise(const std::optional<Exercise>& exercise) {
     if (exercise) {
         clip_ = new ExerciseVideo(exercise->videoAsset(), fallback, 1.6);
         frames_ = new ExerciseFrames(exercise->id, clip_, 360);
+        frames_->setCornerRadius(MediaCard::kRadius);
         media_ = frames_;
     } else {
         media_ = fallback;
