@@ -1,5 +1,5 @@
 // The stats window's snapshot over a decade of history: about 4,000 days, 60,000 break records
-// and 30,000 drinks. Computed on every refresh of the window.
+// and 30,000 drinks. Computed on every refresh of the window, which follows a write.
 #include "core/await_sync.h"
 #include "data/models/break_session/break_session_json.h"
 #include "data/models/daily_stats/daily_stats.h"
@@ -96,5 +96,23 @@ void BM_StatsSnapshotOverADecade(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StatsSnapshotOverADecade)->Unit(benchmark::kMillisecond);
+
+// The refresh that follows a drink: the day written is read again, the rest of the year is not.
+void BM_StatsSnapshotAfterADrink(benchmark::State& state) {
+    Decade data;
+    StatsRepository stats(data.db, data.clock);
+    WaterRepository water(data.db, data.clock);
+    computeStatsSnapshot(data.loaded, stats, water, kToday);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Logged and taken back, so that the day keeps its size over the iterations.
+        awaitSync(water.add(1));
+        awaitSync(water.undoLast(kToday));
+        state.ResumeTiming();
+        const Settings settings = data.settings.load();
+        benchmark::DoNotOptimize(computeStatsSnapshot(settings, stats, water, kToday));
+    }
+}
+BENCHMARK(BM_StatsSnapshotAfterADrink)->Unit(benchmark::kMillisecond);
 
 } // namespace

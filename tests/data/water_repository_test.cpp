@@ -130,6 +130,31 @@ TEST_F(WaterRepositoryTest, StreakStopsAt366Days) {
     EXPECT_EQ(water.currentStreak(2000), 366);
 }
 
+TEST_F(WaterRepositoryTest, DayTotalsFollowEveryWriteToTheStoreWhoeverMakesIt) {
+    const QDate yesterday = today.addDays(-1);
+    awaitSync(water.add(250));
+    EXPECT_EQ(water.totalFor(today), 250);
+    EXPECT_EQ(water.totalFor(yesterday), 0);
+    // Another repository on the same store, and the store itself.
+    WaterRepository other{db, clock};
+    awaitSync(other.add(100));
+    EXPECT_EQ(water.totalFor(today), 350);
+    awaitSync(db.writeWater(WaterRepository::key(yesterday),
+                            {WaterEntry{LocalDateTime::of(yesterday, 12), 400}.toJson()}));
+    EXPECT_EQ(water.totalFor(yesterday), 400);
+    // Its own drinks, undos, skips and a write that fails.
+    awaitSync(water.add(50));
+    EXPECT_EQ(water.totalFor(today), 400);
+    awaitSync(water.undoLast(today));
+    awaitSync(water.recordSkip());
+    EXPECT_EQ(water.totalFor(today), 350);
+    io.failNextWrite();
+    EXPECT_THROW(awaitSync(water.add(1000)), BoxError);
+    EXPECT_EQ(water.totalFor(today), 350);
+    EXPECT_EQ(other.totalFor(today), 350);
+    EXPECT_EQ(water.currentStreak(350), 2);
+}
+
 TEST_F(WaterRepositoryTest, FailedWriteReachesTheCallerWithoutASignal) {
     awaitSync(water.add(250));
     EXPECT_EQ(delivered(), 1);

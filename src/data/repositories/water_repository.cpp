@@ -12,12 +12,34 @@ void WaterRepository::signal() {
         changes_.add(std::monostate{});
 }
 
-QCoro::Task<void> WaterRepository::write(QDate day, const std::vector<WaterEntry>& entries) {
+void WaterRepository::syncTotals() const {
+    if (totalsAt_ != db_.waterWrites()) {
+        totals_.clear();
+        totalsAt_ = db_.waterWrites();
+    }
+}
+
+void WaterRepository::forget(QDate day) {
+    syncTotals();
+    totals_.erase(day.toJulianDay());
+}
+
+QCoro::Task<void> WaterRepository::write(QDate day, std::vector<WaterEntry> entries) {
     std::vector<nlohmann::ordered_json> list;
     list.reserve(entries.size());
     for (const auto& entry : entries)
         list.push_back(entry.toJson());
-    return db_.writeWater(key(day), std::move(list));
+    forget(day);
+    // The store takes the new value before its first wait; the totals kept stay good for it.
+    QCoro::Task<void> written = db_.writeWater(key(day), std::move(list));
+    totalsAt_ = db_.waterWrites();
+    try {
+        co_await std::move(written);
+    } catch (...) {
+        forget(day); // the store took the old value back
+        throw;
+    }
+    forget(day); // a total read while the write was on its way
 }
 
 std::vector<WaterEntry> WaterRepository::entriesFor(QDate day) const {
@@ -29,9 +51,14 @@ std::vector<WaterEntry> WaterRepository::entriesFor(QDate day) const {
 }
 
 std::int64_t WaterRepository::totalFor(QDate day) const {
+    syncTotals();
+    const auto kept = totals_.find(day.toJulianDay());
+    if (kept != totals_.end())
+        return kept->second;
     std::int64_t total = 0;
     for (const auto& entry : entriesFor(day))
         total += entry.ml;
+    totals_.emplace(day.toJulianDay(), total);
     return total;
 }
 
@@ -60,7 +87,10 @@ QCoro::Task<std::optional<WaterEntry>> WaterRepository::undoLast(QDate day) {
 
 QCoro::Task<void> WaterRepository::recordSkip() {
     const QDate today = clock_.now().date();
-    co_await db_.writeWaterSkips(key(today), skippedOn(today) + 1);
+    syncTotals();
+    QCoro::Task<void> written = db_.writeWaterSkips(key(today), skippedOn(today) + 1);
+    totalsAt_ = db_.waterWrites(); // a skip changes no day's total
+    co_await std::move(written);
     signal();
 }
 

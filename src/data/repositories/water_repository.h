@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -42,12 +43,19 @@ public:
     Stream<std::monostate>& changes() { return changes_; }
 
 private:
-    QCoro::Task<void> write(QDate day, const std::vector<WaterEntry>& entries);
+    QCoro::Task<void> write(QDate day, std::vector<WaterEntry> entries);
+    // Drops the kept totals when the store was written by anyone but this repository.
+    void syncTotals() const;
+    void forget(QDate day);
     void signal();
 
     StatsDatabase& db_;
     const Clock& clock_;
     Stream<std::monostate> changes_;
+    // Day totals once read, by Julian day: the stats window asks for a year of them at every
+    // refresh. A day's total is dropped when this repository writes that day.
+    mutable std::unordered_map<qint64, std::int64_t> totals_;
+    mutable std::uint64_t totalsAt_ = 0; // the store's water writes the totals are good for
 };
 
 } // namespace kibu

@@ -60,6 +60,7 @@ std::vector<StatsDatabase::Json> StatsDatabase::readSessions() const {
 }
 
 QCoro::Task<void> StatsDatabase::writeWater(QString dayKey, std::vector<Json> entries) {
+    ++waterWrites_;
     Json array = Json::array();
     for (auto& entry : entries)
         array.push_back(std::move(entry));
@@ -99,6 +100,7 @@ void StatsDatabase::readAllWater(const std::function<void(const Json&)>& visit) 
 }
 
 QCoro::Task<void> StatsDatabase::writeWaterSkips(QString dayKey, std::int64_t count) {
+    ++waterWrites_;
     co_await water_->put(textKey(skipKey(dayKey)), QByteArray::number(qlonglong(count)));
 }
 

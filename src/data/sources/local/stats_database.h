@@ -36,6 +36,9 @@ public:
     std::vector<Json> readSessions() const;
 
     QCoro::Task<void> writeWater(QString dayKey, std::vector<Json> entries);
+    // Counts the water writes made through this store (drinks and skips): a reader that keeps
+    // figures of its own knows from it whether someone else has written meanwhile.
+    std::uint64_t waterWrites() const { return waterWrites_; }
     std::vector<Json> readWater(const QString& dayKey) const;
     // Every drink of every day, day after day, one at a time; skip counts are left out.
     void readAllWater(const std::function<void(const Json&)>& visit) const;
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<Box> daily_;
     std::unique_ptr<Box> sessions_;
     std::unique_ptr<Box> water_;
+    std::uint64_t waterWrites_ = 0;
 };
 
 } // namespace kibu
