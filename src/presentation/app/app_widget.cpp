@@ -16,6 +16,10 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace kibu {
 
 namespace {
@@ -177,17 +181,24 @@ void AppWidget::showEvent(QShowEvent* event) {
 
 void AppWidget::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (screen_ && match_ && isReleasedWhenHidden(match_->path))
-        releaseTimer_.start();
+    releaseTimer_.start();
 }
 
 void AppWidget::releaseScreen() {
-    if (isVisible() || !screen_ || !match_ || !isReleasedWhenHidden(match_->path))
+    if (isVisible())
         return;
-    column_->removeWidget(screen_);
-    // Deleted now, not later: the frame is hidden and nothing of the screen is on the stack.
-    delete screen_.data();
-    screen_.clear();
+    if (screen_ && match_ && isReleasedWhenHidden(match_->path)) {
+        column_->removeWidget(screen_);
+        // Deleted now, not later: the frame is hidden and nothing of the screen is on the stack.
+        delete screen_.data();
+        screen_.clear();
+    }
+#if defined(__GLIBC__)
+    // What the screens put away left behind (this one, or one that went when the route
+    // changed as the window closed) goes back to the system, not only to the allocator's free
+    // lists, which would hold it for as long as Kibu sits in the tray.
+    malloc_trim(0);
+#endif
 }
 
 void AppWidget::showRoute(const RouteLocation& location) {

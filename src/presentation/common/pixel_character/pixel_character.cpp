@@ -13,14 +13,35 @@ TimerSource& defaultTimers() {
     return source;
 }
 
-// Each strip is decoded once and shared by every character that shows it.
+// Each strip is decoded when first drawn and shared by every character that shows it; it is
+// let go with the last character that shows it (a decoded strip is about a megabyte, and most
+// are only seen during a break or in the stats window).
+struct Strips {
+    std::array<QImage, kSpriteAnimations.size()> images;
+    std::array<int, kSpriteAnimations.size()> users{};
+};
+
+Strips& strips() {
+    static Strips all;
+    return all;
+}
+
 const QImage& strip(SpriteAnimation animation) {
-    static std::array<QImage, kSpriteAnimations.size()> cache;
-    QImage& image = cache[static_cast<std::size_t>(animation)];
+    QImage& image = strips().images[static_cast<std::size_t>(animation)];
     if (image.isNull())
         image = QImage(QStringLiteral(":/") + spriteAsset(animation))
                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return image;
+}
+
+void hold(SpriteAnimation animation) {
+    ++strips().users[static_cast<std::size_t>(animation)];
+}
+
+void letGo(SpriteAnimation animation) {
+    const auto i = static_cast<std::size_t>(animation);
+    if (--strips().users[i] == 0)
+        strips().images[i] = QImage();
 }
 
 } // namespace
@@ -30,13 +51,18 @@ PixelCharacter::PixelCharacter(SpriteAnimation animation, int size, QWidget* par
     : QWidget(parent), animation_(animation), size_(size),
       timers_(timers ? timers : &defaultTimers()) {
     setFixedSize(size_, size_);
+    hold(animation_);
 }
 
-PixelCharacter::~PixelCharacter() = default;
+PixelCharacter::~PixelCharacter() {
+    letGo(animation_);
+}
 
 void PixelCharacter::setAnimation(SpriteAnimation animation) {
     if (animation == animation_)
         return;
+    hold(animation);
+    letGo(animation_);
     animation_ = animation;
     frame_ = 0;
     if (isVisible())
