@@ -98,6 +98,24 @@ TEST_F(StripFixture, AStripIsMeasuredAndCyclesEveryThirdOfASecond) {
     EXPECT_EQ(timers.activeCount(), 0);
 }
 
+TEST(ExerciseFramesTest, EachFrameKnowsThePartThatDiffersFromTheFrameBefore) {
+    // Three frames of 4 x 3: frame 1 moves one pixel, frame 2 two apart, and going back to
+    // frame 0 undoes both.
+    QImage strip(12, 3, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::white);
+    strip.setPixel(4 + 1, 1, qRgb(0, 0, 0));
+    strip.setPixel(8 + 1, 1, qRgb(0, 0, 0));
+    strip.setPixel(8 + 0, 0, qRgb(0, 0, 0));
+    strip.setPixel(8 + 3, 2, qRgb(0, 0, 0));
+    const std::vector<QRect> parts = ExerciseFrames::changedParts(strip, 3);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[1], QRect(1, 1, 1, 1));
+    EXPECT_EQ(parts[2], QRect(0, 0, 4, 3));
+    EXPECT_EQ(parts[0], QRect(0, 0, 4, 3)) << "the last frame back to the first";
+    EXPECT_EQ(ExerciseFrames::changedParts(strip, 1), std::vector<QRect>{QRect()})
+        << "a single frame never changes";
+}
+
 TEST_F(StripFixture, MagnifiedTheFrameFillsItsBoxWithoutSeamsAndWithRoundedCorners) {
     // Drawn in bands of a few dozen screen rows, at 1.5 times: every row of the box is the
     // frame's colour (no seam between bands), and the rounded corners are cut.

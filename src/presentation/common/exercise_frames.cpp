@@ -90,14 +90,42 @@ void ExerciseFrames::measure() {
     }
     image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     aspect_ = (double(image_.width()) / strip_->frames) / image_.height();
+    changes_ = changedParts(image_, strip_->frames);
     ready_ = true;
+}
+
+std::vector<QRect> ExerciseFrames::changedParts(const QImage& strip, int frames) {
+    // Most of a figure stands still from one frame to the next: only what moves is repainted.
+    const int width = strip.width() / frames;
+    std::vector<QRect> out(frames);
+    for (int k = 0; k < frames; ++k) {
+        const int previous = (k + frames - 1) % frames;
+        QRect changed;
+        for (int y = 0; y < strip.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                if (row[k * width + x] != row[previous * width + x])
+                    changed |= QRect(x, y, 1, 1);
+        }
+        out[k] = changed;
+    }
+    return out;
 }
 
 void ExerciseFrames::startTimer() {
     timer_ = timers_->periodic(std::chrono::milliseconds(kFrameMs), [this] {
         frame_ = (frame_ + 1) % strip_->frames;
-        // Only the picture changes: the card around it is not painted again.
-        update(frameBox().toAlignedRect());
+        // Only the part of the picture that moved is painted again, with a margin for the
+        // smoothing of the scaled frame.
+        const QRect part = frame_ < int(changes_.size()) ? changes_[frame_] : QRect();
+        if (part.isEmpty() || image_.isNull())
+            return;
+        const QRectF box = frameBox();
+        const qreal sx = box.width() * strip_->frames / image_.width();
+        const qreal sy = box.height() / image_.height();
+        const QRectF moved(box.left() + part.left() * sx, box.top() + part.top() * sy,
+                           part.width() * sx, part.height() * sy);
+        update(moved.toAlignedRect().adjusted(-3, -3, 3, 3) & box.toAlignedRect());
     });
 }
 
@@ -177,9 +205,11 @@ void ExerciseFrames::paintEvent(QPaintEvent* event) {
     }
     const qreal unit = box.height() / pixels.height();
     int top = 0;
+    const QRectF dirty(event->rect());
     for (const QImage& band : bands_) {
-        p.drawImage(QRectF(box.left(), box.top() + top * unit, box.width(), band.height() * unit),
-                    band);
+        const QRectF place(box.left(), box.top() + top * unit, box.width(), band.height() * unit);
+        if (place.intersects(dirty))
+            p.drawImage(place, band);
         top += band.height();
     }
 }

@@ -38,6 +38,9 @@ public:
                    std::optional<Source> source = std::nullopt);
     ~ExerciseFrames() override;
 
+    // For each frame of a strip, the part (in the frame's own pixels) that differs from the
+    // frame before it; empty where nothing moves.
+    static std::vector<QRect> changedParts(const QImage& strip, int frames);
     // The first asset "assets/exercises/frames/<id>_<N>f.png" with N above 0.
     static std::optional<Strip> findStrip(const QStringList& assets, const QString& id);
 
@@ -83,6 +86,7 @@ private:
     int frame_ = 0;
     double aspect_ = 0;
     QImage image_;
+    std::vector<QRect> changes_;
     // The current frame at its size on screen, in bands from the top.
     std::vector<QImage> bands_;
     int bandsFrame_ = -1;
