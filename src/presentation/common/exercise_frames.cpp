@@ -199,7 +199,7 @@ void ExerciseFrames::paintEvent(QPaintEvent* event) {
     if (pixels.isEmpty())
         return;
     if (bandsFrame_ != frame_ || bandsSize_ != pixels) {
-        bands_ = scaledBands(pixels);
+        scaleBands(pixels);
         bandsFrame_ = frame_;
         bandsSize_ = pixels;
     }
@@ -214,11 +214,14 @@ void ExerciseFrames::paintEvent(QPaintEvent* event) {
     }
 }
 
-std::vector<QImage> ExerciseFrames::scaledBands(QSize pixels) const {
+void ExerciseFrames::scaleBands(QSize pixels) {
     // Qt's raster engine hands a picture of more than about 96 rows to its thread pool in
     // pieces: for one small frame three times a second, waking the pool's threads costs more
     // than the drawing. Bands of fewer rows are drawn and copied on this thread alone.
-    std::vector<QImage> bands;
+    // The bands of the last frame are painted over when their size is the same: a new set at
+    // every frame would leave the heap a little larger each time.
+    if (bandsSize_ != pixels)
+        bands_.clear();
     const QRectF whole(-frame_ * pixels.width(), 0, strip_->frames * pixels.width(),
                        pixels.height());
     // The corners are those of the widget, which may reach beyond the frame; each is cut by a
@@ -246,23 +249,23 @@ std::vector<QImage> ExerciseFrames::scaledBands(QSize pixels) const {
         cornerAt[2] = QPoint(widget.left(), widget.top() + widget.height() - r);
         cornerAt[3] = QPoint(widget.left() + widget.width() - r, widget.top() + widget.height() - r);
     }
-    for (int top = 0; top < pixels.height(); top += kBandRows) {
-        QImage band(pixels.width(), std::min(kBandRows, pixels.height() - top),
-                    QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0, i = 0; top < pixels.height(); top += kBandRows, ++i) {
+        if (std::size_t(i) == bands_.size())
+            bands_.emplace_back(pixels.width(), std::min(kBandRows, pixels.height() - top),
+                                QImage::Format_ARGB32_Premultiplied);
+        QImage& band = bands_[i];
         band.fill(Qt::transparent);
         QPainter painter(&band);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(whole.translated(0, -top), image_);
         if (r > 0) {
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            for (int i = 0; i < 4; ++i)
-                if (cornerAt[i].y() < top + band.height() && cornerAt[i].y() + r > top)
-                    painter.drawImage(cornerAt[i] - QPoint(0, top), corners[i]);
+            for (int c = 0; c < 4; ++c)
+                if (cornerAt[c].y() < top + band.height() && cornerAt[c].y() + r > top)
+                    painter.drawImage(cornerAt[c] - QPoint(0, top), corners[c]);
         }
         painter.end();
-        bands.push_back(std::move(band));
     }
-    return bands;
 }
 
 void ExerciseFrames::resizeEvent(QResizeEvent*) {

@@ -18,7 +18,7 @@ class ExerciseFrames : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kFrameMs = 333;
-    // Rows of screen pixels in each band of a scaled frame (see scaledBands).
+    // Rows of screen pixels in each band of a scaled frame (see scaleBands).
     static constexpr int kBandRows = 48;
 
     struct Strip {
@@ -71,7 +71,7 @@ private:
     void measure();
     void startTimer();
     void syncFallback();
-    std::vector<QImage> scaledBands(QSize pixels) const;
+    void scaleBands(QSize pixels);
     QPainterPath roundedOutline(QSizeF size, qreal scale) const;
 
     QString id_;
