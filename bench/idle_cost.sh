@@ -103,7 +103,7 @@ inner() {
   xserver() {
     local n=${DISPLAY#*:}
     n=${n%.*}
-    ss -xlpH 2>/dev/null | awk -v s="/tmp/.X11-unix/X$n" '$5 == s || $5 == "@" s' |
+    ss -xlpH 2>/dev/null | awk -v s="X11-unix/X$n" 'substr($5, length($5) - length(s) + 1) == s' |
       grep -o 'pid=[0-9]*' | head -n1 | cut -d= -f2
   }
   # A break taken from the tray's timer ("kibu break"), measured over BREAK_SECONDS once its
