@@ -19,7 +19,9 @@ using namespace test;
 
 std::map<BoxKey, QByteArray> contents(const Box& box) {
     std::map<BoxKey, QByteArray> out;
-    box.forEach([&](const BoxKey& key, const QByteArray& value) { out.emplace(key, value); });
+    box.forEach([&](const BoxKey& key, const QByteArray& value) {
+        out.emplace(key, QByteArray(value.constData(), value.size())); // lives past the visit
+    });
     return out;
 }
 

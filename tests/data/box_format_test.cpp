@@ -243,6 +243,28 @@ TEST_F(BoxFileTest, TwoPutsOfOneKeyLeaveTwoFramesAndOneStaleAfterReopening) {
     EXPECT_EQ(box->staleCount(), 1);
 }
 
+// Values are read from the file when asked for: bytes changed behind the box's back read as
+// absent, never as another key's value, and leave the other values readable.
+TEST_F(BoxFileTest, AValueWhoseFrameWasChangedOnDiskReadsAsAbsent) {
+    auto box = openBox(dir.path());
+    awaitSync(box->put(textKey(QStringLiteral("a")), "first"));
+    awaitSync(box->put(intKey(7), "second"));
+    awaitSync(box->put(textKey(QStringLiteral("b")), "third"));
+    QByteArray bytes = readFile(path());
+    bytes[textFrame(QStringLiteral("a"), "first").size() + 10] = 'X'; // inside the second frame
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(bytes);
+    }
+    EXPECT_EQ(box->get(intKey(7)), std::nullopt);
+    EXPECT_EQ(box->get(textKey(QStringLiteral("a"))), QByteArray("first"));
+    EXPECT_EQ(box->values(), (std::vector<QByteArray>{"first", "third"}));
+    EXPECT_EQ(box->size(), 3u); // the key stays: a later put gives it a readable value again
+    awaitSync(box->put(intKey(7), "again"));
+    EXPECT_EQ(box->get(intKey(7)), QByteArray("again"));
+}
+
 TEST_F(BoxFileTest, LeftOverCompactionCopy) {
     const QByteArray copy = intFrame(0, "compacted");
     {

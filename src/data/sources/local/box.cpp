@@ -64,20 +64,11 @@ std::int64_t readFully(int fd, char* data, std::int64_t size, const QString& pat
     return done;
 }
 
-QByteArray readWhole(int fd, const QString& path) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        fail(QCoreApplication::translate("Errors", "Could not read %1: %2")
-                 .arg(path, systemError()));
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-    bytes.truncate(qsizetype(readFully(fd, bytes.data(), bytes.size(), path)));
-    return bytes;
-}
-
-// Reads the whole data file for an open into memory of its own that stays put for the box's
-// life. A big box is read at every start, and on a virtual machine the page faults of a fresh
-// buffer cost more than the reading: ask for huge pages where the system gives them on request.
-std::shared_ptr<const char> readForLoad(int fd, const QString& path, std::int64_t& size) {
+// Reads the whole data file into pages of its own, handed back to the system when the buffer
+// goes (a heap block this large could stay with the process). A big box is read at every start,
+// and on a virtual machine the page faults of a fresh buffer cost more than the reading: ask for
+// huge pages where the system gives them on request.
+std::shared_ptr<const char> readPages(int fd, const QString& path, std::int64_t& size) {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         fail(QCoreApplication::translate("Errors", "Could not read %1: %2")
@@ -111,13 +102,41 @@ void syncDirectory(const QString& dir) {
     ::close(fd);
 }
 
-// A value read at open, kept in the box's load buffer.
+// A value in a read buffer, valid as long as the buffer.
 QByteArray slice(QByteArrayView view) {
     return QByteArray::fromRawData(view.data(), view.size());
 }
 
-// A copy that does not depend on the box's load buffer.
-QByteArray own(const QByteArray& value) { return QByteArray(value.constData(), value.size()); }
+template <class K>
+auto lowerBound(auto& index, const K& key) {
+    return std::lower_bound(index.begin(), index.end(), key,
+                            [](const auto& slot, const K& k) { return slot.first < k; });
+}
+
+template <class K, class P>
+bool placeIn(std::vector<std::pair<K, P>>& index, const K& key, P where) {
+    // Keys mostly come in order (adds, days): no search for a key past the last.
+    if (index.empty() || index.back().first < key) {
+        index.emplace_back(key, where);
+        return false;
+    }
+    auto it = lowerBound(index, key);
+    if (it != index.end() && it->first == key) {
+        it->second = where;
+        return true;
+    }
+    index.emplace(it, key, where);
+    return false;
+}
+
+template <class K, class P>
+bool removeFrom(std::vector<std::pair<K, P>>& index, const K& key) {
+    auto it = lowerBound(index, key);
+    if (it == index.end() || !(it->first == key))
+        return false;
+    index.erase(it);
+    return true;
+}
 
 // `what` is one of the frame problems below, marked for translation.
 std::string unreadableFrame(const char* what, const QString& path, std::int64_t offset) {
@@ -206,11 +225,11 @@ void Box::openFiles() {
 }
 
 void Box::load() {
-    // The values read at open stay slices of this one buffer: no copy and no allocation per
-    // frame, which keeps the start-up of a large box short.
+    // Read in one go and walked without an allocation per frame, which keeps the start-up of a
+    // large box short; only the keys and places stay once the buffer goes.
     std::int64_t size = 0;
-    loaded_ = readForLoad(fd_, dataPath_, size);
-    const QByteArrayView view(loaded_.get(), size);
+    const auto loaded = readPages(fd_, dataPath_, size);
+    const QByteArrayView view(loaded.get(), size);
     std::int64_t offset = 0;
     while (true) {
         auto result = box_frame::read(view, offset);
@@ -233,26 +252,19 @@ void Box::load() {
                 unreadableFrame(QT_TRANSLATE_NOOP("Errors", "Unsupported frame layout."),
                                 dataPath_, offset));
 
-        auto& frame = result.frame;
+        const auto& frame = result.frame;
         if (const auto* n = std::get_if<std::uint32_t>(&frame.key))
             highestIntKey_ = std::max<std::int64_t>(highestIntKey_, *n);
-        // Frames mostly come in key order (adds, days): skip the search for a key past the last.
-        const bool pastLast = entries_.empty() || entries_.rbegin()->first < frame.key;
-        auto it = pastLast ? entries_.end() : entries_.find(frame.key);
         if (!frame.value) {
-            if (it != entries_.end()) {
-                entries_.erase(it);
+            if (remove(frame.key))
                 ++stale_;
-            }
-        } else if (it != entries_.end()) {
-            it->second = Entry{slice(*frame.value), offset, frame.length};
+        } else if (place(frame.key, Place{offset, frame.length})) {
             ++stale_;
-        } else {
-            entries_.emplace_hint(it, std::move(frame.key),
-                                  Entry{slice(*frame.value), offset, frame.length});
         }
         offset += frame.length;
     }
+    ints_.shrink_to_fit();
+    texts_.shrink_to_fit();
     end_ = offset;
     if (offset == size)
         return;
@@ -316,55 +328,106 @@ QString Box::keepDamagedTail(QByteArrayView tail) const {
     return path;
 }
 
+const Box::Place* Box::find(const BoxKey& key) const {
+    if (const auto* n = std::get_if<std::uint32_t>(&key)) {
+        auto it = lowerBound(ints_, *n);
+        return it != ints_.end() && it->first == *n ? &it->second : nullptr;
+    }
+    const auto& text = std::get<QString>(key);
+    auto it = lowerBound(texts_, text);
+    return it != texts_.end() && it->first == text ? &it->second : nullptr;
+}
+
+bool Box::place(const BoxKey& key, Place where) {
+    if (const auto* n = std::get_if<std::uint32_t>(&key))
+        return placeIn(ints_, *n, where);
+    return placeIn(texts_, std::get<QString>(key), where);
+}
+
+bool Box::remove(const BoxKey& key) {
+    if (const auto* n = std::get_if<std::uint32_t>(&key))
+        return removeFrom(ints_, *n);
+    return removeFrom(texts_, std::get<QString>(key));
+}
+
+std::optional<QByteArrayView> Box::valueAt(QByteArrayView data, const BoxKey& key,
+                                           Place where) const {
+    const auto result = box_frame::read(data, where.offset);
+    if (result.outcome == box_frame::Outcome::frame && result.frame.value &&
+        result.frame.key == key && result.frame.length == where.length)
+        return result.frame.value;
+    logLine("Box", QStringLiteral("%1 no longer holds the value at byte %2; the file was "
+                                  "changed while Kibu had it open")
+                       .arg(dataPath_)
+                       .arg(where.offset));
+    return std::nullopt;
+}
+
 std::optional<QByteArray> Box::get(const BoxKey& key) const {
-    auto it = entries_.find(key);
-    if (it == entries_.end())
+    const Place* where = find(key);
+    if (!where)
         return std::nullopt;
-    return own(it->second.value);
+    QByteArray frame(qsizetype(where->length), Qt::Uninitialized);
+    std::int64_t done = 0;
+    while (done < frame.size()) {
+        const ssize_t n = ::pread(fd_, frame.data() + done, std::size_t(frame.size() - done),
+                                  off_t(where->offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    frame.truncate(qsizetype(done));
+    // Read at offset 0 of the frame's own bytes.
+    const auto value = valueAt(frame, key, Place{0, where->length});
+    if (!value)
+        return std::nullopt;
+    return value->toByteArray();
 }
 
 std::vector<BoxKey> Box::keys() const {
     std::vector<BoxKey> out;
-    out.reserve(entries_.size());
-    for (const auto& entry : entries_)
-        out.push_back(entry.first);
+    out.reserve(size());
+    for (const auto& slot : ints_)
+        out.push_back(intKey(slot.first));
+    for (const auto& slot : texts_)
+        out.push_back(textKey(slot.first));
     return out;
 }
 
 std::vector<QByteArray> Box::values() const {
     std::vector<QByteArray> out;
-    out.reserve(entries_.size());
-    for (const auto& entry : entries_)
-        out.push_back(own(entry.second.value));
+    out.reserve(size());
+    forEach([&](const BoxKey&, const QByteArray& value) {
+        out.emplace_back(value.constData(), value.size());
+    });
     return out;
+}
+
+void Box::forEach(const std::function<void(const BoxKey&, const QByteArray&)>& visit) const {
+    if (size() == 0)
+        return;
+    std::int64_t length = 0;
+    const auto pages = readPages(fd_, dataPath_, length);
+    const QByteArrayView data(pages.get(), length);
+    const auto visitAt = [&](const BoxKey& key, Place where) {
+        if (const auto value = valueAt(data, key, where))
+            visit(key, slice(*value));
+    };
+    for (const auto& [n, where] : ints_)
+        visitAt(intKey(n), where);
+    for (const auto& [text, where] : texts_)
+        visitAt(textKey(text), where);
 }
 
 QCoro::Task<void> Box::put(BoxKey key, QByteArray value) {
     const QByteArray frame = box_frame::encode(key, &value); // a bad key changes nothing
-    auto it = entries_.find(key);
-    const bool replaces = it != entries_.end();
-    std::optional<Entry> previous;
-    if (replaces) {
-        previous = it->second;
-        it->second.value = std::move(value);
-    } else {
-        it = entries_.emplace_hint(it, key, Entry{std::move(value), 0, 0});
-    }
-    const std::int64_t previousHighest = highestIntKey_;
+    // On failure nothing was placed: memory and file are as they were.
+    const Place where = append(frame);
     if (const auto* n = std::get_if<std::uint32_t>(&key))
         highestIntKey_ = std::max<std::int64_t>(highestIntKey_, *n);
-
-    try {
-        append(it, frame);
-    } catch (...) {
-        if (previous)
-            it->second = std::move(*previous);
-        else
-            entries_.erase(it);
-        highestIntKey_ = previousHighest;
-        throw;
-    }
-    if (replaces)
+    if (place(key, where))
         ++stale_;
 
     if (needsCompaction()) {
@@ -390,7 +453,7 @@ QCoro::Task<std::uint32_t> Box::add(QByteArray value) {
     co_return key;
 }
 
-void Box::append(std::map<BoxKey, Entry>::iterator it, const QByteArray& frame) {
+Box::Place Box::append(const QByteArray& frame) {
     try {
         io_.writeAt(fd_, end_, frame);
     } catch (...) {
@@ -399,14 +462,14 @@ void Box::append(std::map<BoxKey, Entry>::iterator it, const QByteArray& frame) 
         [[maybe_unused]] int ignored = ::ftruncate(fd_, off_t(end_));
         throw;
     }
-    it->second.offset = end_;
-    it->second.length = std::uint32_t(frame.size());
+    const Place where{end_, std::uint32_t(frame.size())};
     end_ += frame.size();
+    return where;
 }
 
 bool Box::needsCompaction() const {
     // More than 60 stale frames, and more than 15 % of the live keys.
-    return stale_ > 60 && stale_ * 100 > std::int64_t(entries_.size()) * 15;
+    return stale_ > 60 && stale_ * 100 > std::int64_t(size()) * 15;
 }
 
 void Box::compact() {
@@ -418,24 +481,28 @@ void Box::compact() {
         ~Reset() { flag = false; }
     } reset{compacting_};
 
-    std::vector<Entry*> live;
-    live.reserve(entries_.size());
-    for (auto& entry : entries_)
-        live.push_back(&entry.second);
+    std::vector<Place*> live;
+    live.reserve(size());
+    for (auto& slot : ints_)
+        live.push_back(&slot.second);
+    for (auto& slot : texts_)
+        live.push_back(&slot.second);
     std::sort(live.begin(), live.end(),
-              [](const Entry* a, const Entry* b) { return a->offset < b->offset; });
+              [](const Place* a, const Place* b) { return a->offset < b->offset; });
 
-    const QByteArray old = readWhole(fd_, dataPath_);
+    std::int64_t oldSize = 0;
+    const auto oldPages = readPages(fd_, dataPath_, oldSize);
+    const QByteArrayView old(oldPages.get(), oldSize);
     QByteArray copy;
     std::int64_t total = 0;
-    for (const Entry* entry : live)
+    for (const Place* entry : live)
         total += entry->length;
     copy.reserve(qsizetype(total));
-    for (const Entry* entry : live) {
+    for (const Place* entry : live) {
         if (entry->offset + entry->length > old.size())
             //: The stats store ended early while it was being tidied up
             fail(QCoreApplication::translate("Errors", "Could not compact box: Unexpected EOF."));
-        copy.append(old.constData() + entry->offset, entry->length);
+        copy.append(old.data() + entry->offset, entry->length);
     }
 
     const int copyFd = openFile(compactPath_, O_RDWR | O_CREAT | O_TRUNC);
@@ -457,7 +524,7 @@ void Box::compact() {
     ::close(fd_);
     fd_ = copyFd;
     std::int64_t offset = 0;
-    for (Entry* entry : live) {
+    for (Place* entry : live) {
         entry->offset = offset;
         offset += entry->length;
     }
