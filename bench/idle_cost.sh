@@ -24,7 +24,8 @@
 # tray's timer, one 1920x1080 screen) is measured over BREAK_SECONDS (60): Kibu's CPU, the X
 # server's CPU for it (every repaint goes over the socket), the wake-ups of all Kibu's threads,
 # its resident memory and its growth; and its resident memory 60 s after the break.
-# FLOOR=0 leaves the floor out.
+# FLOOR=0 leaves the floor out. KIBU_BENCH_SMAPS=FILE writes where Kibu's resident memory lies at
+# rest (kB a mapping, largest first) to FILE.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -236,6 +237,11 @@ inner() {
   measure "$kibu" "$prefs"
   local resting
   resting=$(awk '/^VmRSS/ {print $2}' "/proc/$kibu/status")
+  if [[ -n ${KIBU_BENCH_SMAPS:-} ]]; then
+    awk '/^[0-9a-f]+-[0-9a-f]+ / {name = ($6 == "" ? "[anonymous]" : $6)}
+      /^Rss:/ {kb[name] += $2} END {for (n in kb) printf "%8d %s\n", kb[n], n}' \
+      "/proc/$kibu/smaps" | sort -rn >"$KIBU_BENCH_SMAPS"
+  fi
   echo "  budgets: at most 320 wake-ups a minute, 0.15 % of a core, 31 MB resident"
   awk -v a="$after_break" -v r="$resting" 'BEGIN {
     printf "  resident 60 s after the break %.1f MB against %.1f MB at rest: %+.1f MB (budget: within 2 MB)\n", a / 1024, r / 1024, (a - r) / 1024 }'
