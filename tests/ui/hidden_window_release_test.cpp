@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <functional>
 #include <QThread>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -55,6 +56,60 @@ TEST(HiddenWindowReleaseTest, AWindowThatStaysHiddenGivesBackItsBufferAndComesBa
     EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("Card"));
     EXPECT_TRUE(label->isVisible());
     EXPECT_NE(window.backingStore(), nullptr);
+}
+
+// Every way a window is put away gives its buffer back: hidden; closed; hidden and then turned
+// into another kind of window (a window of its own put away goes back to being a tool window,
+// which Qt does by making its native window anew); and turned while shown, then hidden.
+TEST(HiddenWindowReleaseTest, EveryWayOfPuttingAWindowAwayGivesItsBufferBack) {
+    struct Way {
+        const char* name;
+        std::function<void(QWidget&)> putAway;
+    };
+    const auto turn = [](QWidget& window) {
+        const bool tool = (window.windowFlags() & Qt::WindowType_Mask) == Qt::Tool;
+        window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) |
+                              (tool ? Qt::Window : Qt::Tool));
+    };
+    const Way ways[] = {
+        {"hidden", [](QWidget& window) { window.hide(); }},
+        {"closed", [](QWidget& window) { window.close(); }},
+        {"hidden, then turned", [&](QWidget& window) {
+             window.hide();
+             turn(window);
+         }},
+        {"turned while shown, then hidden", [&](QWidget& window) {
+             turn(window);
+             window.show();
+             test::drainEvents();
+             window.hide();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        QWidget window;
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        window.resize(840, 640);
+        auto* label = new QLabel(QStringLiteral("Stretch"), &window);
+        new HiddenWindowRelease(window, 30ms);
+        window.show();
+        test::drainEvents();
+        ASSERT_NE(window.backingStore(), nullptr);
+
+        way.putAway(window);
+        runFor(80ms);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.backingStore(), nullptr);
+        EXPECT_EQ(window.windowHandle(), nullptr);
+
+        window.show();
+        test::drainEvents();
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_TRUE(window.windowHandle()->isVisible());
+        EXPECT_EQ(window.size(), QSize(840, 640));
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_NE(window.backingStore(), nullptr);
+    }
 }
 
 } // namespace

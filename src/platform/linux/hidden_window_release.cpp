@@ -36,7 +36,9 @@ bool HiddenWindowRelease::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HiddenWindowRelease::release() {
-    if (!window_ || window_->isVisible() || !window_->testAttribute(Qt::WA_WState_Created))
+    // Not Qt::WA_WState_Created: closing a window, or changing its kind (tool or normal) while
+    // hidden, clears it but leaves the QWindow and its back buffer in place until shown again.
+    if (!window_ || window_->isVisible() || (!window_->windowHandle() && !window_->backingStore()))
         return;
     NativeWindowRelease::destroyNativeWindow(*window_);
     // The buffers were large blocks in the middle of the heap: hand their pages back too.
