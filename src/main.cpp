@@ -49,10 +49,14 @@
 namespace {
 
 // A start-up failure goes to stderr and, where there is a screen to show it on, to a dialog.
-int reportStartupFailure(const QString& message) {
+// Commands that came from the command line while Kibu was starting get it as their answer
+// first: the dialog waits for the user.
+int reportStartupFailure(const QString& message, kibu::SingleInstance* instance = nullptr) {
     //: Printed on the terminal; %1 is the reason
     const QString line =
         QCoreApplication::translate("Errors", "Kibu could not start: %1").arg(message);
+    if (instance)
+        instance->refuseRequests(kibu::encodeAnswer({kibu::exitNotRunning, {}, line}));
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
@@ -160,7 +164,7 @@ int main(int argc, char* argv[]) {
     try {
         kibu::registerServices(locator, storage);
     } catch (const std::exception& error) {
-        return reportStartupFailure(QString::fromLocal8Bit(error.what()));
+        return reportStartupFailure(QString::fromLocal8Bit(error.what()), &instance);
     }
     // Texts are translated before any widget or tray menu is built.
     if (const QString language = locator.get<kibu::SettingsRepository>().load().language;
@@ -193,7 +197,8 @@ int main(int argc, char* argv[]) {
         try {
             kibu::awaitSync(kibu::openHistory(locator, storage));
         } catch (const std::exception& error) {
-            QCoreApplication::exit(reportStartupFailure(QString::fromLocal8Bit(error.what())));
+            QCoreApplication::exit(
+                reportStartupFailure(QString::fromLocal8Bit(error.what()), &instance));
             return;
         }
         appFrame.start();
@@ -221,13 +226,6 @@ int main(int argc, char* argv[]) {
             windows.showPopover(std::nullopt, kibu::routePath(kibu::RouteName::timer));
         });
 
-        // Commands from the command line, answered by the command service.
-        instance.setRequestHandler(
-            [&locator](QByteArrayView line, std::function<bool(const QByteArray&)> send) {
-                return kibu::serveRequest(locator.get<kibu::CommandService>(), line,
-                                          std::move(send));
-            });
-
         // The same commands on the session bus, for panels and scripts that speak D-Bus.
         busCommands.emplace(locator.get<kibu::CommandService>(), QDBusConnection::sessionBus());
         if (!busCommands->publish())
@@ -238,6 +236,15 @@ int main(int argc, char* argv[]) {
         kibu::awaitSync(locator.get<kibu::WindowService>().showPopover(
             std::nullopt,
             kibu::routePath(onboarded ? kibu::RouteName::timer : kibu::RouteName::onboarding)));
+
+        // Commands from the command line, answered by the command service. Set last: those that
+        // came during start-up have waited for it, and a page one of them opens is not covered
+        // by the first screen.
+        instance.setRequestHandler(
+            [&locator](QByteArrayView line, std::function<bool(const QByteArray&)> send) {
+                return kibu::serveRequest(locator.get<kibu::CommandService>(), line,
+                                          std::move(send));
+            });
     }, std::chrono::milliseconds(100));
     return QApplication::exec();
 }

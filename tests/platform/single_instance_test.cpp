@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <ctime>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/socket.h>
@@ -39,6 +41,14 @@ public:
     }
     SingleInstance::Role role() const { return role_; }
     std::atomic<int> activations{0};
+
+    // What start-up does once it is done, or once it has failed.
+    void finishStartUp(SingleInstance::RequestHandler requests) {
+        inThread([&] { instance_->setRequestHandler(std::move(requests)); });
+    }
+    void failStartUp(const QByteArray& answer) {
+        inThread([&] { instance_->refuseRequests(answer); });
+    }
 
 private:
     template <class F> void inThread(F f) {
@@ -202,6 +212,68 @@ TEST(SingleInstanceRequests, moreConnectionsThanAreServedAtOnceWaitTheirTurn) {
     for (int fd : silent)
         ::close(fd);
     EXPECT_EQ(ask(dir.path(), "status\n").lines, std::vector<QByteArray>{"ok status"});
+}
+
+// Requests sent while Kibu is still starting (no handler yet): each waits, then gets the
+// answer start-up gives it, in the order they came; a client that hung up is not answered.
+TEST(SingleInstanceRequests, requestsDuringStartUpWaitForItsEnd) {
+    struct Case {
+        const char* name;
+        bool fails;
+        std::vector<QByteArray> expected; // the answers of "one" then "two"
+    };
+    const Case cases[] = {
+        {"start-up done", false, {"ok one", "ok two"}},
+        {"start-up failed", true, {"could not start", "could not start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        RunningKibu kibu(dir.path());
+        ASSERT_EQ(kibu.role(), SingleInstance::Role::primary);
+        // Start-up takes longer than a Kibu that is up may take to answer.
+        auto one = std::async(std::launch::async, [&] { return ask(dir.path(), "one\n"); });
+        QThread::msleep(200);
+        auto two = std::async(std::launch::async, [&] { return ask(dir.path(), "two\n"); });
+        const int gone = connectTo(dir.path());
+        ::send(gone, "gone\n", 5, MSG_NOSIGNAL);
+        QThread::msleep(200);
+        ::close(gone);
+        ASSERT_EQ(one.wait_for(std::chrono::milliseconds(3500)), std::future_status::timeout)
+            << "answered before start-up ended";
+        EchoRequests echo;
+        if (c.fails)
+            kibu.failStartUp("could not start\n");
+        else
+            kibu.finishStartUp(echo.handler());
+        const Reply first = one.get();
+        const Reply second = two.get();
+        EXPECT_EQ(first.reply, SingleInstance::Reply::answered);
+        EXPECT_EQ(second.reply, SingleInstance::Reply::answered);
+        ASSERT_EQ(first.lines.size(), 1u);
+        ASSERT_EQ(second.lines.size(), 1u);
+        EXPECT_EQ((std::vector<QByteArray>{first.lines[0], second.lines[0]}), c.expected);
+        EXPECT_EQ(echo.requests, c.fails ? 0 : 2);
+        // Once start-up has ended, a new request is answered as usual.
+        const QByteArray later = c.fails ? "could not start" : "ok three";
+        EXPECT_EQ(ask(dir.path(), "three\n").lines, std::vector<QByteArray>{later});
+    }
+}
+
+// A start-up that fails before the event loop ran has not read the requests yet: they are
+// answered all the same and do not find the socket closed.
+TEST(SingleInstanceRequests, aStartUpThatFailsAtOnceAnswersRequestsNotYetRead) {
+    QTemporaryDir dir;
+    // This thread holds Kibu and runs no event loop until it refuses.
+    SingleInstance kibu(dir.path());
+    ASSERT_EQ(kibu.claim(), SingleInstance::Role::primary);
+    const int fd = connectTo(dir.path());
+    ASSERT_EQ(::send(fd, "status\n", 7, MSG_NOSIGNAL), 7);
+    kibu.refuseRequests("could not start\n");
+    char buffer[64] = {};
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    EXPECT_EQ(QByteArray(buffer, std::max<ssize_t>(got, 0)), QByteArray("could not start\n"));
+    ::close(fd);
 }
 
 } // namespace

@@ -13,11 +13,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kibu {
 namespace {
@@ -35,6 +37,12 @@ constexpr int kRequestTimeoutMs = 5000;
 constexpr std::size_t kMaxConnections = 16;
 // A Kibu that takes longer than this to answer is stopped or hung.
 constexpr int kAnswerTimeoutMs = 3000;
+// Said at once to a request that comes while Kibu is still starting; its answer follows once
+// start-up is done. Not an answer line (those are JSON objects), so the client can tell it apart.
+const QByteArray kStartingLine = "starting\n";
+// How long a client told that Kibu is starting waits for the answer: start-up reads the whole
+// history, which takes far less even for years of it; a start-up stuck beyond that is hung.
+constexpr int kStartingTimeoutMs = 30000;
 // A first launch may hold the lock a moment before it listens.
 constexpr int kHandOverAttempts = 10;
 
@@ -74,6 +82,8 @@ struct SingleInstance::Connection {
     int fd = -1;
     QByteArray line;
     bool answered = false;
+    // A request read while no handler was set, kept until there is one.
+    std::optional<QByteArray> waiting;
     std::unique_ptr<QSocketNotifier> notifier;
     std::unique_ptr<QTimer> deadline;
     // A follower's feed; cancelled when the connection goes.
@@ -287,13 +297,57 @@ void SingleInstance::read(int fd) {
     serve(fd, line.chopped(1));
 }
 
+void SingleInstance::setRequestHandler(RequestHandler handler) {
+    onRequest_ = std::move(handler);
+    serveWaiting();
+}
+
+void SingleInstance::refuseRequests(const QByteArray& answer) {
+    onRequest_ = [answer](QByteArrayView, const std::function<bool(const QByteArray&)>& send) {
+        send(answer);
+        return Subscription();
+    };
+    serveWaiting();
+    // The event loop may never run again: the clients that have connected and sent their line
+    // meanwhile are answered now as well, and not left to find the socket closed.
+    if (listener_ < 0)
+        return;
+    accept();
+    std::vector<int> unread;
+    for (const auto& [fd, connection] : connections_)
+        if (!connection->answered)
+            unread.push_back(fd);
+    for (int fd : unread)
+        read(fd);
+}
+
+void SingleInstance::serveWaiting() {
+    if (!onRequest_)
+        return;
+    for (int fd : std::exchange(waiting_, {})) {
+        const auto found = connections_.find(fd);
+        if (found == connections_.end() || !found->second->waiting)
+            continue;
+        const QByteArray line = *std::exchange(found->second->waiting, std::nullopt);
+        serve(fd, line);
+    }
+}
+
 void SingleInstance::serve(int fd, const QByteArray& line) {
     const auto found = connections_.find(fd);
-    if (!onRequest_)
-        return drop(fd);
     Connection& connection = *found->second;
     connection.answered = true;
     connection.deadline.reset();
+    if (!onRequest_) {
+        // Kibu is still starting: the request waits for the handler, and the client, told so,
+        // waits longer than for a Kibu that is up. A client that hangs up meanwhile is dropped.
+        if (!sendAll(fd, kStartingLine))
+            return drop(fd);
+        logLine("SingleInstance", QStringLiteral("a command came during start-up, it waits"));
+        connection.waiting = line;
+        waiting_.push_back(fd);
+        return;
+    }
     Subscription follow =
         onRequest_(line, [fd](const QByteArray& answer) { return sendAll(fd, answer); });
     // The handler may have quit Kibu meanwhile; the connection is looked up again.
@@ -314,6 +368,7 @@ void SingleInstance::drop(int fd) {
     // Called from the notifier's own signal: it goes once that signal has returned.
     found->second->follow.cancel();
     found->second->deadline.reset();
+    waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), fd), waiting_.end());
     QSocketNotifier* notifier = found->second->notifier.release();
     notifier->setEnabled(false);
     notifier->deleteLater();
@@ -342,11 +397,13 @@ SingleInstance::Reply SingleInstance::request(const QString& dir, const QByteArr
     QByteArray pending;
     QElapsedTimer waited;
     waited.start();
+    qint64 answerDueMs = kAnswerTimeoutMs;
     for (;;) {
-        // The first answer comes at once from a Kibu that is alive; a follower then waits as
-        // long as it takes, asleep in poll until a line comes.
+        // The first answer comes at once from a Kibu that is alive (or one that is starting
+        // says so at once); a follower then waits as long as it takes, asleep in poll until a
+        // line comes.
         if (reply != Reply::answered &&
-            !waitFor(fd, POLLIN, std::max(0, int(kAnswerTimeoutMs - waited.elapsed()))))
+            !waitFor(fd, POLLIN, int(std::max<qint64>(0, answerDueMs - waited.elapsed()))))
             break;
         char buffer[4096];
         const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
@@ -359,6 +416,10 @@ SingleInstance::Reply SingleInstance::request(const QString& dir, const QByteArr
         for (qsizetype end = pending.indexOf('\n'); end >= 0 && more; end = pending.indexOf('\n')) {
             const QByteArray answer = pending.left(end);
             pending.remove(0, end + 1);
+            if (reply != Reply::answered && answer == kStartingLine.chopped(1)) {
+                answerDueMs = waited.elapsed() + kStartingTimeoutMs;
+                continue;
+            }
             reply = Reply::answered;
             more = sink(answer) && follow;
         }

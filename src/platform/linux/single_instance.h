@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -20,7 +21,8 @@ namespace kibu {
 // Kibu to show itself and ends.
 //
 // The same socket carries requests from the command line: one JSON line, answered with one line
-// (or, for a follower, a line on every change until it hangs up).
+// (or, for a follower, a line on every change until it hangs up). A request that comes while Kibu
+// is still starting is told so at once and waits for the request handler.
 //
 // The socket is a plain Unix stream socket watched by the event loop: one short line each way
 // needs no network module (and the memory that comes with it) in a process that idles all day.
@@ -50,8 +52,12 @@ public:
 
     // Called when another launch asks the running Kibu to show itself.
     void setActivationHandler(std::function<void()> handler) { onActivate_ = std::move(handler); }
-    // Called for each request from the command line.
-    void setRequestHandler(RequestHandler handler) { onRequest_ = std::move(handler); }
+    // Called for each request from the command line; the requests that came before it (while
+    // Kibu was starting) are handed to it now, in the order they came.
+    void setRequestHandler(RequestHandler handler);
+    // For a start-up that failed: every request waiting, waiting to be read or still to come is
+    // answered with `answer` (one line, its newline included).
+    void refuseRequests(const QByteArray& answer);
 
     // Sends `line` to the Kibu running for `dir` and hands each answer line to `sink`; waits for
     // more lines only while `follow` is set. It never starts Kibu.
@@ -69,6 +75,7 @@ private:
     void read(int fd);
     void drop(int fd);
     void serve(int fd, const QByteArray& line);
+    void serveWaiting();
 
     QString dir_;
     QString socketPath_;
@@ -76,6 +83,8 @@ private:
     int listener_ = -1;
     std::unique_ptr<QSocketNotifier> listenerNotifier_;
     std::map<int, std::unique_ptr<Connection>> connections_;
+    // Connections whose request waits for the handler, in the order the requests came.
+    std::vector<int> waiting_;
     std::function<void()> onActivate_;
     RequestHandler onRequest_;
     QString error_;
