@@ -1,6 +1,5 @@
 #include "core/local_date_time.h"
 
-#include <QRegularExpression>
 
 namespace kibu {
 namespace {
@@ -58,23 +57,71 @@ QString LocalDateTime::toIsoString() const {
 }
 
 std::optional<LocalDateTime> LocalDateTime::parseIso(QStringView text) {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?)?$)"));
-    const auto match = pattern.match(text.toString());
-    if (!match.hasMatch())
+    // YYYY-MM-DD, then optionally [T ]HH:MM, :SS and a fraction of 1 to 9 digits after . or ,
+    // Read by hand: every stored break goes through here when the history is read, and a
+    // regular expression costs time and a library's pages for this fixed shape.
+    qsizetype at = 0;
+    const auto number = [&](int digits) -> std::optional<int> {
+        if (at + digits > text.size())
+            return std::nullopt;
+        int value = 0;
+        for (int i = 0; i < digits; ++i) {
+            const char16_t c = text[at + i].unicode();
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            value = value * 10 + (c - u'0');
+        }
+        at += digits;
+        return value;
+    };
+    const auto take = [&](std::initializer_list<char16_t> marks) {
+        if (at >= text.size())
+            return false;
+        for (const char16_t mark : marks)
+            if (text[at].unicode() == mark) {
+                ++at;
+                return true;
+            }
+        return false;
+    };
+
+    const auto year = number(4);
+    const auto month = year && take({u'-'}) ? number(2) : std::nullopt;
+    const auto day = month && take({u'-'}) ? number(2) : std::nullopt;
+    if (!day)
         return std::nullopt;
-    const QDate date(match.capturedView(1).toInt(), match.capturedView(2).toInt(),
-                     match.capturedView(3).toInt());
+    const QDate date(*year, *month, *day);
     if (!date.isValid())
         return std::nullopt;
-    const int hour = match.capturedView(4).toInt();
-    const int minute = match.capturedView(5).toInt();
-    const int second = match.capturedView(6).toInt();
-    if (hour > 23 || minute > 59 || second > 59)
+    int hour = 0, minute = 0, second = 0, micros = 0;
+    if (take({u'T', u' '})) {
+        const auto h = number(2);
+        const auto m = h && take({u':'}) ? number(2) : std::nullopt;
+        if (!m)
+            return std::nullopt;
+        hour = *h;
+        minute = *m;
+        if (take({u':'})) {
+            const auto sec = number(2);
+            if (!sec)
+                return std::nullopt;
+            second = *sec;
+            if (take({u'.', u','})) {
+                int digits = 0;
+                for (; digits < 9 && at < text.size() && text[at].unicode() >= u'0' &&
+                       text[at].unicode() <= u'9';
+                     ++digits, ++at)
+                    if (digits < 6)
+                        micros = micros * 10 + (text[at].unicode() - u'0');
+                if (digits == 0)
+                    return std::nullopt;
+                for (int i = std::min(digits, 6); i < 6; ++i)
+                    micros *= 10;
+            }
+        }
+    }
+    if (at != text.size() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
-    QString fraction = match.captured(7);
-    fraction = fraction.left(6).leftJustified(6, QLatin1Char('0'));
-    const int micros = match.capturedLength(7) > 0 ? fraction.toInt() : 0;
     return of(date, hour, minute, second, micros);
 }
 

@@ -28,8 +28,12 @@ TEST(LocalDateTimeTest, ParsesCommonFormsAndRejectsNonsense) {
               LocalDateTime::of(QDate(2025, 3, 7), 8, 30));
     EXPECT_EQ(LocalDateTime::parseIso(u"2025-03-07T08:30:00.5"),
               LocalDateTime::of(QDate(2025, 3, 7), 8, 30, 0, 500000));
-    for (const char16_t* bad : {u"", u"2025-02-30", u"2025-03-07T25:00", u"yesterday",
-                                u"2025-03-07T08:30:00Z", u"2025-3-7"})
+    EXPECT_EQ(LocalDateTime::parseIso(u"2025-03-07T08:30:00,123456789"),
+              LocalDateTime::of(QDate(2025, 3, 7), 8, 30, 0, 123456));
+    for (const char16_t* bad :
+         {u"", u"2025-02-30", u"2025-03-07T25:00", u"yesterday", u"2025-03-07T08:30:00Z",
+          u"2025-3-7", u"2025-03-07T08", u"2025-03-07T08:30:", u"2025-03-07T08:30:00.",
+          u"2025-03-07T08:30:00.1234567890", u"2025-03-07 08:30 ", u"\u0662025-03-07"})
         EXPECT_FALSE(LocalDateTime::parseIso(bad)) << QString::fromUtf16(bad).toStdString();
 }
 

@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -40,15 +39,20 @@ ExerciseFrames::~ExerciseFrames() = default;
 
 std::optional<ExerciseFrames::Strip> ExerciseFrames::findStrip(const QStringList& assets,
                                                                const QString& id) {
-    const QRegularExpression pattern(QStringLiteral("^assets/exercises/frames/") +
-                                     QRegularExpression::escape(id) +
-                                     QStringLiteral("_(\\d+)f\\.png$"));
+    // assets/exercises/frames/<id>_<frames>f.png
+    const QString prefix = QStringLiteral("assets/exercises/frames/") + id + QLatin1Char('_');
+    const QLatin1StringView suffix("f.png");
     for (const QString& path : assets) {
-        const QRegularExpressionMatch match = pattern.match(path);
-        if (!match.hasMatch())
+        if (!path.startsWith(prefix) || !path.endsWith(suffix))
+            continue;
+        const QStringView count =
+            QStringView(path).sliced(prefix.size(), path.size() - prefix.size() - suffix.size());
+        if (count.isEmpty() || !std::all_of(count.begin(), count.end(), [](QChar c) {
+                return c.unicode() >= u'0' && c.unicode() <= u'9';
+            }))
             continue;
         bool ok = false;
-        const int frames = match.captured(1).toInt(&ok); // a number too long to parse is no strip
+        const int frames = count.toInt(&ok); // a number too long to parse is no strip
         if (ok && frames > 0)
             return Strip{frames, path};
     }
