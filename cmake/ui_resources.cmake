@@ -23,7 +23,10 @@ foreach(file IN LISTS KIBU_FONT_FILES)
   set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
 endforeach()
 set_source_files_properties("${KIBU_FONT_LICENSE}" PROPERTIES QT_RESOURCE_ALIAS "DMSans-OFL.txt")
-qt_add_resources(kibu_ui kibu_fonts PREFIX "/fonts" FILES ${KIBU_FONT_FILES} ${KIBU_FONT_LICENSE})
+# Stored uncompressed: the fonts are then read in place from the program's own pages rather than
+# unpacked into a heap copy that stays for good.
+qt_add_resources(kibu_ui kibu_fonts PREFIX "/fonts" FILES ${KIBU_FONT_FILES} ${KIBU_FONT_LICENSE}
+  OPTIONS --no-compress)
 
 include(GNUInstallDirs)
 install(FILES "${KIBU_FONT_LICENSE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/kibu"

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace kibu {
@@ -18,7 +19,13 @@ bool registerFonts() {
     bool allLoaded = true;
     QStringList loaded;
     for (const char* file : kFiles) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        // An uncompressed resource is handed over in place: no copy of the file on the heap.
+        const QResource resource(QString::fromLatin1(file));
+        const int id =
+            resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                      reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                : QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         if (id < 0) {
             logLine("Fonts", QStringLiteral("could not load ") + QString::fromLatin1(file));
             allLoaded = false;
