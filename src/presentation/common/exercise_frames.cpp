@@ -2,8 +2,8 @@
 
 #include "core/log.h"
 #include "presentation/common/asset_manifest.h"
+#include "presentation/common/png_reader.h"
 
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -82,11 +82,11 @@ void ExerciseFrames::setMaxSide(int maxSide) {
 }
 
 void ExerciseFrames::measure() {
-    QImageReader reader((source_ ? source_->root : QStringLiteral(":/")) + strip_->path);
-    QImage image = reader.read();
+    QString error;
+    QImage image = readPng((source_ ? source_->root : QStringLiteral(":/")) + strip_->path, &error);
     if (image.isNull() || image.height() <= 0 || image.width() < strip_->frames) {
-        const QString error =
-            image.isNull() ? reader.errorString() : QStringLiteral("the image is too small");
+        if (!image.isNull())
+            error = QStringLiteral("the image is too small");
         logLine("ExerciseFrames", strip_->path + QStringLiteral(" cannot decode: ") + error);
         strip_.reset();
         ready_ = true;

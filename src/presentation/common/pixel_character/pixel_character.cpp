@@ -1,5 +1,7 @@
 #include "presentation/common/pixel_character/pixel_character.h"
 
+#include "presentation/common/png_reader.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -29,7 +31,7 @@ Strips& strips() {
 const QImage& strip(SpriteAnimation animation) {
     QImage& image = strips().images[static_cast<std::size_t>(animation)];
     if (image.isNull())
-        image = QImage(QStringLiteral(":/") + spriteAsset(animation))
+        image = readPng(QStringLiteral(":/") + spriteAsset(animation))
                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
