@@ -171,8 +171,10 @@ int main(int argc, char* argv[]) {
         !language.isEmpty())
         translations.use(kibu::uiLocale(language));
     kibu::registerLinuxPlatform(locator);
-    locator.registerLazySingleton<kibu::ColorSchemeSource>(
-        [](kibu::ServiceLocator&) { return std::make_unique<kibu::PortalColorScheme>(); });
+    // The platform's palette is read now, before the app frame installs its own; the portal is
+    // asked once the icon is up, and its answer re-themes the frame as any change of scheme does.
+    const auto colorScheme = std::make_shared<kibu::PortalColorScheme>();
+    locator.registerInstance<kibu::ColorSchemeSource>(colorScheme);
     // Before the app frame: it builds its first screen at once, and the walk-through words its
     // last card for a desktop without a tray.
     locator.registerLazySingleton<kibu::TrayAvailability>(
@@ -193,6 +195,8 @@ int main(int argc, char* argv[]) {
     std::optional<kibu::DBusCommands> busCommands;
     // The rest of start-up, once the icon is up.
     AfterTrayIconShown rest([&] {
+        // First, so that the answer comes while the history is read, before the first screen.
+        colorScheme->follow();
         kibu::registerFonts();
         try {
             kibu::awaitSync(kibu::openHistory(locator, storage));
@@ -232,6 +236,10 @@ int main(int argc, char* argv[]) {
             kibu::logLine("DBusCommands", QStringLiteral("no session bus, commands only through "
                                                          "the command line"));
 
+        // The first screen opens in the desktop's scheme: a portal that has not answered yet (it
+        // may have been started by the question) gets as long as the icon used to give it; a
+        // later answer re-themes the frame all the same.
+        kibu::awaitSync(colorScheme->firstAnswer(std::chrono::milliseconds(100)));
         const bool onboarded = locator.get<kibu::SettingsRepository>().load().onboardingDone;
         kibu::awaitSync(locator.get<kibu::WindowService>().showPopover(
             std::nullopt,

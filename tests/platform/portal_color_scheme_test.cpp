@@ -1,3 +1,4 @@
+#include "core/await_sync.h"
 #include "platform/linux/portal_color_scheme.h"
 #include "support/log_capture.h"
 
@@ -5,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <functional>
@@ -69,8 +71,8 @@ private:
 };
 
 // Runs the event loop until the condition holds: the answers travel through the daemon.
-bool waitUntil(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(5000);
+bool waitUntil(const std::function<bool()>& condition, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
     while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     return condition();
@@ -124,10 +126,42 @@ TEST_F(PortalColorSchemeTest, ReadsThePortalAndFollowsItsChanges) {
                                               ColorScheme::dark, ColorScheme::light}));
 }
 
+// Kibu builds it before its tray icon and lets it reach the bus only once the icon is up.
+TEST_F(PortalColorSchemeTest, AsksThePortalOnlyOnceToldToFollowIt) {
+    servePortal();
+    portal.value = 1; // prefers dark
+    PortalColorScheme scheme;
+    std::vector<ColorScheme> seen;
+    auto sub = scheme.changes().listen([&](ColorScheme s) { seen.push_back(s); });
+    EXPECT_FALSE(waitUntil([&] { return portal.reads > 0; }, 500)) << "asked before follow()";
+    EXPECT_EQ(scheme.current(), ColorScheme::light);
+    QElapsedTimer waited;
+    waited.start();
+    awaitSync(scheme.firstAnswer(std::chrono::seconds(5)));
+    EXPECT_LT(waited.elapsed(), 1000) << "nothing asked, nothing to wait for";
+
+    // The first screen waits for the answer, which is in place when the wait ends.
+    scheme.follow(bus.connect(QStringLiteral("app")));
+    awaitSync(scheme.firstAnswer(std::chrono::seconds(5)));
+    EXPECT_EQ(seen, std::vector<ColorScheme>{ColorScheme::dark});
+    // Told twice, it still asks once and hears each change once.
+    scheme.follow(bus.connect(QStringLiteral("app")));
+    Q_EMIT portal.SettingChanged(QStringLiteral("org.freedesktop.appearance"),
+                                 QStringLiteral("color-scheme"), QDBusVariant(uint(2)));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
+    EXPECT_EQ(portal.reads, 1);
+    EXPECT_EQ(scheme.current(), ColorScheme::light);
+}
+
 TEST_F(PortalColorSchemeTest, WithoutAPortalFallsBackAndSaysWhy) {
     test::LogCapture log;
     PortalColorScheme scheme(bus.connect(QStringLiteral("app")));
-    ASSERT_TRUE(waitUntil([&] { return !log.lines().isEmpty(); }));
+    // The failed question ends the wait as an answer does.
+    QElapsedTimer waited;
+    waited.start();
+    awaitSync(scheme.firstAnswer(std::chrono::seconds(5)));
+    EXPECT_LT(waited.elapsed(), 4000);
+    ASSERT_FALSE(log.lines().isEmpty());
     EXPECT_TRUE(log.lines().first().startsWith(
         QStringLiteral("PortalColorScheme: colour scheme unavailable: ")))
         << log.lines().first().toStdString();

@@ -9,6 +9,8 @@
 #include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QPalette>
+#include <qcoro/qcorosignal.h>
+#include <utility>
 
 namespace kibu {
 
@@ -30,14 +32,25 @@ QVariant unwrap(QVariant value) {
 } // namespace
 
 PortalColorScheme::PortalColorScheme(QDBusConnection bus)
-    : bus_(std::move(bus)) {
+    : PortalColorScheme() {
+    follow(std::move(bus));
+}
+
+PortalColorScheme::PortalColorScheme() {
     // Read once, now: after the app installs its own palette the application palette is no
     // longer the platform's.
     platform_ = fromPlatformPalette();
     current_ = platform_;
+}
+
+void PortalColorScheme::follow(QDBusConnection bus) {
+    if (std::exchange(following_, true))
+        return;
+    bus_ = std::move(bus);
     if (!bus_.isConnected()) {
         logLine("PortalColorScheme",
                 QStringLiteral("no session bus, following the platform palette"));
+        answered_ = true;
         return;
     }
     if (!bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
@@ -69,12 +82,18 @@ void PortalColorScheme::readPortal() {
         if (reply.isError()) {
             logLine("PortalColorScheme",
                     QStringLiteral("colour scheme unavailable: ") + reply.error().message());
-            return;
-        }
-        // A change announced meanwhile is newer than this answer.
-        if (!heardChange_)
+        } else if (!heardChange_) { // a change announced meanwhile is newer than this answer
             applyPortalValue(reply.value());
+        }
+        answered_ = true;
+        Q_EMIT portalAnswered();
     });
+}
+
+QCoro::Task<void> PortalColorScheme::firstAnswer(std::chrono::milliseconds limit) {
+    if (!following_ || answered_)
+        co_return;
+    co_await qCoro(this, &PortalColorScheme::portalAnswered, limit);
 }
 
 void PortalColorScheme::onSettingChanged(const QDBusMessage& message) {

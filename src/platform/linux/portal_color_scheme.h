@@ -6,7 +6,9 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QObject>
+#include <chrono>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace kibu {
 
@@ -16,14 +18,29 @@ namespace kibu {
 class PortalColorScheme : public QObject, public ColorSchemeSource {
     Q_OBJECT
 public:
-    explicit PortalColorScheme(QDBusConnection bus = QDBusConnection::sessionBus());
+    // Reads the platform palette now and follows the portal on `bus` at once.
+    explicit PortalColorScheme(QDBusConnection bus);
+    // Reads the platform palette now (it must be read before the app installs its own) and
+    // reaches no bus until follow(): connecting and asking the portal can wait until the tray
+    // icon is up, and a later answer re-themes like any change.
+    PortalColorScheme();
     ~PortalColorScheme() override;
+
+    // Asks the portal on `bus` and follows its changes from now on; once.
+    void follow(QDBusConnection bus = QDBusConnection::sessionBus());
+    // Done once the portal has answered the first question (or failed to), or after `limit`;
+    // at once when nothing was asked.
+    QCoro::Task<void> firstAnswer(std::chrono::milliseconds limit);
 
     ColorScheme current() const override { return current_; }
     Stream<ColorScheme>& changes() override { return changes_; }
 
     // The portal's value: 1 prefers dark, 2 prefers light, anything else no preference.
     static std::optional<ColorScheme> fromPortalValue(uint value);
+
+Q_SIGNALS:
+    // The first question to the portal has had its answer (or its error).
+    void portalAnswered();
 
 private Q_SLOTS:
     // SettingChanged(namespace, key, value) of the portal.
@@ -35,7 +52,9 @@ private:
     void update();
     static ColorScheme fromPlatformPalette();
 
-    QDBusConnection bus_;
+    QDBusConnection bus_{QString()}; // none until follow()
+    bool following_ = false;
+    bool answered_ = false;
     std::optional<ColorScheme> portal_; // the portal's stated preference, if any
     ColorScheme platform_ = ColorScheme::light;
     bool heardChange_ = false;
