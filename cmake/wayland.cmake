@@ -38,16 +38,36 @@ add_library(kibu_wayland_protocols STATIC ${protocol_code})
 target_include_directories(kibu_wayland_protocols PUBLIC "${KIBU_WAYLAND_OUT}")
 target_link_libraries(kibu_wayland_protocols PUBLIC PkgConfig::WaylandClient)
 set_target_properties(kibu_wayland_protocols PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
-target_link_libraries(kibu_platform PRIVATE kibu_wayland_protocols)
 
+# The code that speaks Wayland lives in a module, kibu_wayland, which the program loads only
+# under Wayland (src/platform/linux/wayland_support.h): on X11 the Wayland client libraries stay
+# out of the process. Its code is a static library of its own, so the tests link it directly.
 # The cards' layer surfaces live on Qt's own connection: the public QWaylandClientExtension
 # binds the global, and Qt's native interface (a private header of qt6-base-private-dev) hands
 # out a window's wl_surface.
 find_package(Qt6 REQUIRED COMPONENTS WaylandClient)
-target_link_libraries(kibu_platform PRIVATE Qt6::WaylandClient Qt6::GuiPrivate)
+add_library(kibu_wayland_code STATIC
+  src/modules/wayland/layer_shell_card.cpp src/modules/wayland/layer_shell_card.h
+  src/modules/wayland/wayland_idle_reader.cpp src/modules/wayland/wayland_idle_reader.h)
+target_include_directories(kibu_wayland_code PUBLIC src)
+target_compile_definitions(kibu_wayland_code PUBLIC QT_NO_KEYWORDS)
+target_link_libraries(kibu_wayland_code
+  PUBLIC kibu_wayland_protocols Qt6::Widgets QCoro6::Core
+  PRIVATE Qt6::WaylandClient Qt6::GuiPrivate kibu_warnings)
+set_target_properties(kibu_wayland_code PROPERTIES POSITION_INDEPENDENT_CODE ON
+  CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+
+add_library(kibu_wayland MODULE src/modules/wayland/wayland_module.cpp)
+target_link_libraries(kibu_wayland PRIVATE kibu_wayland_code kibu_warnings)
+# Everything it calls is in the libraries it names: nothing is left for the program to supply.
+target_link_options(kibu_wayland PRIVATE "LINKER:--no-undefined")
+set_target_properties(kibu_wayland PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
+install(TARGETS kibu_wayland LIBRARY DESTINATION "${KIBU_MODULE_DIR}")
+add_dependencies(kibu kibu_wayland)
 
 if(TARGET kibu_platform_tests)
   add_custom_target(kibu_wayland_server_headers DEPENDS ${server_headers})
-  add_dependencies(kibu_platform_tests kibu_wayland_server_headers)
-  target_link_libraries(kibu_platform_tests PRIVATE kibu_wayland_protocols PkgConfig::WaylandServer)
+  add_dependencies(kibu_platform_tests kibu_wayland_server_headers kibu_wayland)
+  target_link_libraries(kibu_platform_tests PRIVATE kibu_wayland_code PkgConfig::WaylandServer)
 endif()

@@ -9,7 +9,6 @@
 #include "di/service_locator_setup.h"
 #include "platform/linux/command_client.h"
 #include "platform/linux/dbus_commands.h"
-#include "platform/linux/layer_shell_card.h"
 #include "platform/linux/linux_host.h"
 #include "platform/linux/portal_color_scheme.h"
 #include "platform/linux/qt_tray_availability.h"
@@ -17,6 +16,7 @@
 #include "platform/linux/qt_window_manager.h"
 #include "platform/linux/screen_covers.h"
 #include "platform/linux/single_instance.h"
+#include "platform/linux/wayland_support.h"
 #include "platform/method_channel.h"
 #include "presentation/app/app_widget.h"
 #include "presentation/app/fonts.h"
@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
         return kibu::runCommandLine(commandLine);
     }
 
-    kibu::LayerShellCard::prepareEnvironment();
+    kibu::prepareLayerShellEnvironment();
     // On X11, Qt waits for a round trip to the server before each repaint of a window drawn
     // through shared memory: every frame of the tray animation, four a second, would wake the
     // process three times instead of once. Kibu's windows are small or repainted a few times a

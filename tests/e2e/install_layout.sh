@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary root lays out a desktop application: the binary and the
-# chime's module where the binary looks for it, a menu
+# chime's and Wayland's modules where the binary looks for them, a menu
 # entry that desktop-file-validate accepts, the icon in the hicolor theme at every usual size
 # (each PNG as large as its folder says), AppStream metadata that appstreamcli accepts offline,
 # and the licence files.
@@ -17,11 +17,12 @@ fail() { echo "FAIL: $*"; exit 1; }
 id=app.kibu.Kibu
 share="$root/usr/share"
 [[ -x $root/usr/bin/kibu ]] || fail "no usr/bin/kibu"
-# The chime's module, where the installed program looks for it (a path relative to itself,
-# kept in UTF-16 as Qt string literals are).
+# The modules (the chime's, Wayland's), where the installed program looks for them (a path
+# relative to itself, kept in UTF-16 as Qt string literals are).
 modules=$(strings -e l -n 6 "$root/usr/bin/kibu" | grep -m1 -E '^\.\./lib[^ ]*/kibu$' || true)
 [[ -n $modules ]] || fail "the program names no module folder"
 [[ -f $root/usr/bin/$modules/kibu_chime.so ]] || fail "no chime module in usr/bin/$modules"
+[[ -f $root/usr/bin/$modules/kibu_wayland.so ]] || fail "no Wayland module in usr/bin/$modules"
 desktop="$share/applications/$id.desktop"
 [[ -f $desktop ]] || fail "no $id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the menu entry"

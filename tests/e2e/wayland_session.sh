@@ -25,8 +25,9 @@ shots="$home/shots"
 trap 'cp -r "$shots/." "$artifacts/" 2>/dev/null || true; rm -rf "$home"' EXIT
 mkdir -p "$home/.config/kibu" "$home/Documents" "$shots" "$home/bin"
 cp "$KIBU_BINARY" "$probe" "$home/bin/"
-# The chime's module sits next to the program.
+# The modules sit next to the program; without Wayland's there would be no card to check.
 [[ -f $KIBU_BINARY_DIR/kibu_chime.so ]] && cp "$KIBU_BINARY_DIR/kibu_chime.so" "$home/bin/"
+cp "$KIBU_BINARY_DIR/kibu_wayland.so" "$home/bin/"
 probe="$home/bin/$(basename "$probe")"
 KIBU_BINARY="$home/bin/$(basename "$KIBU_BINARY")"
 cat > "$home/.config/kibu/preferences.json" <<'JSON'

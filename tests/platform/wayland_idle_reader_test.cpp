@@ -1,14 +1,18 @@
 // The idle time read from a Wayland compositor, against a stand-in compositor on a private
-// connection (a socket pair) that offers one idle protocol, both, or none.
+// connection (a socket pair) that offers one idle protocol, both, or none; and the same reading
+// through the Wayland module as the program loads it.
 #include "core/await_sync.h"
 #include "core/boot_clock.h"
 #include "ext-idle-notify-v1-server-protocol.h"
 #include "idle-server-protocol.h"
-#include "platform/linux/wayland_idle_reader.h"
+#include "core/log.h"
+#include "modules/wayland/wayland_idle_reader.h"
+#include "platform/linux/wayland_support.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,11 +60,16 @@ public:
 
     // A client connection to this compositor, as the reader takes it.
     wl_display* connectClient() {
+        const int fd = clientSocket();
+        return fd < 0 ? nullptr : wl_display_connect_to_fd(fd);
+    }
+    // The client's end of a new connection to this compositor.
+    int clientSocket() {
         int fds[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
-            return nullptr;
+            return -1;
         wl_client_create(display_, fds[0]);
-        return wl_display_connect_to_fd(fds[1]);
+        return fds[1];
     }
 
     struct Armed {
@@ -200,6 +209,45 @@ TEST(WaylandIdleReaderLost, ABrokenConnectionOffersNothing) {
         compositor.reset(); // the compositor goes away before it answered
         EXPECT_EQ(awaitSync(raw->protocol()), Protocol::none);
     }
+}
+
+// The module the program loads under Wayland, from the build folder: it reaches the session's
+// compositor (here handed over in WAYLAND_SOCKET, which wl_display_connect takes first) and
+// answers through the program's own interfaces.
+TEST(WaylandModule, ReadsTheSessionsIdleTime) {
+    WaylandSupport* support = loadWaylandSupport({QStringLiteral(KIBU_BINARY_DIR)});
+    ASSERT_NE(support, nullptr);
+    StandInCompositor compositor(true, false);
+    const int fd = compositor.clientSocket();
+    ASSERT_GE(fd, 0);
+    qputenv("WAYLAND_SOCKET", QByteArray::number(fd));
+    FakeBootClock clock;
+    std::unique_ptr<WaylandIdle> idle = support->connectIdle(clock);
+    qunsetenv("WAYLAND_SOCKET");
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(awaitSync(idle->protocol()), QStringLiteral("ext-idle-notify-v1"));
+    ASSERT_TRUE(waitUntil([&] { return compositor.armed.size() == 1; }));
+    EXPECT_EQ(idle->idleTime(), Duration::zero());
+
+    compositor.send(true);
+    ASSERT_TRUE(waitUntil([&] {
+        idle->refresh();
+        return idle->idleTime() != Duration::zero();
+    }));
+    EXPECT_EQ(idle->idleTime(), Duration(5s)) << "idle since the timeout the module armed";
+}
+
+TEST(WaylandModule, MissingItIsSaidOnceAndNothingIsGiven) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    QStringList lines;
+    const LogSink previous = setLogSink([&lines](const QString& line) { lines << line; });
+    WaylandSupport* support = loadWaylandSupport({empty.path()});
+    setLogSink(previous);
+    EXPECT_EQ(support, nullptr);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("WaylandSupport: "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("kibu_wayland"))) << lines[0].toStdString();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/linux/freedesktop_notices.h"
 
 #include "core/log.h"
-#include "platform/linux/layer_shell_card.h"
+#include "platform/linux/wayland_support.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -30,7 +30,7 @@ FreedesktopNotices::FreedesktopNotices(QDBusConnection bus, bool standIn)
 
 bool FreedesktopNotices::cardsNeedNotices() {
     return QGuiApplication::platformName() == QLatin1String("wayland") &&
-           !LayerShellCard::available();
+           !layerShellAvailable();
 }
 
 bool FreedesktopNotices::standInForCards() const {

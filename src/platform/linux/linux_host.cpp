@@ -9,7 +9,7 @@
 #include "platform/linux/mutter_idle_reader.h"
 #include "platform/linux/pulse_capture.h"
 #include "platform/linux/qt_desktop_links.h"
-#include "platform/linux/wayland_idle_reader.h"
+#include "platform/linux/wayland_support.h"
 #include "platform/linux/x11_idle_reader.h"
 #include "platform/linux/xdg_autostart_gateway.h"
 #include "platform/method_channel.h"
@@ -54,7 +54,10 @@ bool registerIdleHandler(MethodChannelRegistry& host) {
     if (isWaylandSession()) {
         // The compositor's own idle protocols first, GNOME's IdleMonitor over D-Bus after them.
         static const SystemBootClock bootClock;
-        std::shared_ptr<WaylandIdleReader> wayland = WaylandIdleReader::connectToSession(bootClock);
+        // The module is loaded here whatever Qt runs on: Qt may be on XWayland.
+        std::shared_ptr<WaylandIdle> wayland;
+        if (WaylandSupport* support = waylandSupport())
+            wayland = support->connectIdle(bootClock);
         std::shared_ptr<MutterIdleReader> mutter;
         if (QDBusConnection bus = QDBusConnection::sessionBus(); bus.isConnected())
             mutter = std::make_shared<MutterIdleReader>(bus);
@@ -67,11 +70,10 @@ bool registerIdleHandler(MethodChannelRegistry& host) {
         host.setHandler(kIdle, [wayland, mutter, logged](MethodCall call) -> QCoro::Task<QVariant> {
             requireMethod(kIdle, call, "getIdleSeconds");
             if (wayland) {
-                const WaylandIdleReader::Protocol protocol = co_await wayland->protocol();
-                if (protocol != WaylandIdleReader::Protocol::none) {
+                const QString protocol = co_await wayland->protocol();
+                if (!protocol.isEmpty()) {
                     if (!std::exchange(*logged, true))
-                        logLine("NativeHost", QStringLiteral("idle time from ") +
-                                                  WaylandIdleReader::name(protocol));
+                        logLine("NativeHost", QStringLiteral("idle time from ") + protocol);
                     wayland->refresh();
                     const auto millis =
                         std::chrono::duration_cast<std::chrono::milliseconds>(wayland->idleTime());

@@ -1,7 +1,7 @@
 #include "platform/linux/qt_window_manager.h"
 
 #include "platform/linux/hidden_window_release.h"
-#include "platform/linux/layer_shell_card.h"
+#include "platform/linux/wayland_support.h"
 #include "platform/linux/x11_focus_watch.h"
 
 #include <QAccessible>
@@ -58,8 +58,8 @@ QtWindowManager::QtWindowManager(QWidget& window)
     window.installEventFilter(this);
     new HiddenWindowRelease(window);
     new X11FocusWatch(window, [this] { focusLost(); });
-    if (LayerShellCard::available())
-        layerCard_ = std::make_unique<LayerShellCard>(window);
+    if (WaylandSupport* wayland = qtWaylandSupport(); wayland && wayland->layerShellAvailable())
+        layerCard_ = wayland->createLayerCard(window);
 }
 
 QtWindowManager::~QtWindowManager() {

@@ -12,7 +12,7 @@
 
 namespace kibu {
 
-class LayerShellCard;
+class LayerCard;
 
 // Makes a top-level window of Kibu read as a window to screen readers.
 void markAccessibleWindow(QWidget& window);
@@ -94,7 +94,7 @@ private:
     // Set by alignTopRight until another placement: a card shown without activation then goes
     // to the corner as a layer surface where the compositor offers layer-shell.
     bool topRight_ = false;
-    std::unique_ptr<LayerShellCard> layerCard_;
+    std::unique_ptr<LayerCard> layerCard_;
 };
 
 } // namespace kibu

@@ -1,4 +1,4 @@
-#include "platform/linux/wayland_idle_reader.h"
+#include "modules/wayland/wayland_idle_reader.h"
 
 #include "core/boot_clock.h"
 #include "ext-idle-notify-v1-client-protocol.h"

@@ -1,4 +1,4 @@
-#include "platform/linux/layer_shell_card.h"
+#include "modules/wayland/layer_shell_card.h"
 
 #include "core/log.h"
 #include "platform/window_manager.h"
@@ -18,8 +18,6 @@
 
 namespace kibu {
 namespace {
-
-constexpr const char* kBypassSwitch = "QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT";
 
 // The compositor's layer-shell global, bound on Qt's connection: its events are dispatched on
 // the UI thread with Qt's own.
@@ -57,14 +55,8 @@ const zwlr_layer_surface_v1_listener kListener = {
 
 } // namespace
 
-void LayerShellCard::prepareEnvironment() {
-    // Only windows with that flag are left without a role, and Kibu sets it on cards alone.
-    if (qEnvironmentVariableIsEmpty(kBypassSwitch))
-        qputenv(kBypassSwitch, "1");
-}
-
 bool LayerShellCard::available() {
-    return qEnvironmentVariableIsSet(kBypassSwitch) && layerShell() != nullptr;
+    return qEnvironmentVariableIsSet(kLayerShellSwitch) && layerShell() != nullptr;
 }
 
 LayerShellCard::LayerShellCard(QWidget& window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/wayland_support.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -15,22 +17,18 @@ namespace kibu {
 // told to leave windows flagged Qt::BypassWindowManagerHint without a shell role (its
 // QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT switch) and the role is given here, on Qt's own
 // connection, before the window draws its first frame.
-class LayerShellCard final : public QObject {
+class LayerShellCard final : public QObject, public LayerCard {
 public:
-    // Call before the QApplication exists; only Qt's Wayland platform reads it.
-    static void prepareEnvironment();
-    // Whether Qt runs on Wayland and the compositor offers layer-shell.
+    // Whether Qt runs on Wayland with prepareLayerShellEnvironment() applied and the compositor
+    // offers layer-shell.
     static bool available();
 
     explicit LayerShellCard(QWidget& window);
     ~LayerShellCard() override;
 
-    // Shows the hidden window, flagged Qt::BypassWindowManagerHint, as a layer surface.
-    // False when that could not be done (the window is then shown as Qt shows it).
-    bool show();
-    // Ends the layer surface; call it before the window is hidden.
-    void release();
-    bool isActive() const { return surface_ != nullptr; }
+    bool show() override;
+    void release() override;
+    bool isActive() const override { return surface_ != nullptr; }
     // Whether the compositor has placed the surface (the window may draw).
     bool isConfigured() const { return configured_; }
 
