@@ -47,6 +47,47 @@ TEST_F(ScreenCoversTest, UpdateMirrorChecksThePixelCount) {
     EXPECT_EQ(ok["width"].toInt(), 0);
 }
 
+// Patches change their part of the picture and nothing else; patches that do not fit the
+// picture held are refused before any of them is laid on it.
+TEST_F(ScreenCoversTest, PatchesChangeOnlyTheirPartOfThePicture) {
+    const auto patch = [](int x, int y, int w, int h, qsizetype bytes) {
+        return QVariantMap{{"x", x}, {"y", y}, {"width", w}, {"height", h},
+                           {"pixels", QByteArray(bytes, char(0x20))}};
+    };
+    const auto patches = [](int w, int h, QVariantList list) {
+        return QVariantMap{{"patches", list}, {"width", w}, {"height", h},
+                           {"background", 0x1E2033}, {"video", QVariant()}};
+    };
+    EXPECT_EQ(call("updateMirror", patches(16, 12, {})).toMap()["whole"], QVariant(true))
+        << "nothing to patch yet";
+    call("updateMirror", picture(16, 12, 16 * 12 * 4));
+    EXPECT_EQ(call("updateMirror", patches(32, 24, {})).toMap()["whole"], QVariant(true))
+        << "a picture of another size";
+
+    const QVariantMap answer =
+        call("updateMirror", patches(16, 12, {patch(2, 3, 4, 2, 4 * 2 * 4),
+                                              patch(15, 11, 1, 1, 4)})).toMap();
+    EXPECT_FALSE(answer.contains("whole"));
+    EXPECT_EQ(answer["shown"], QVariant(false));
+    const QImage& shown = covers->picture();
+    ASSERT_EQ(shown.size(), QSize(16, 12));
+    const QColor patched = QColor::fromRgba(qRgba(0x20, 0x20, 0x20, 0x20));
+    const QColor kept = QColor::fromRgba(qRgba(0x7F, 0x7F, 0x7F, 0x7F));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = QRect(2, 3, 4, 2).contains(x, y) || (x == 15 && y == 11);
+            ASSERT_EQ(shown.pixelColor(x, y).rgba(), (inside ? patched : kept).rgba())
+                << x << "," << y;
+        }
+
+    const QImage before = shown.copy();
+    for (const QVariantMap& bad : {patch(14, 0, 4, 2, 4 * 2 * 4), patch(-1, 0, 1, 1, 4),
+                                   patch(0, 0, 2, 2, 2 * 2 * 4 - 1), patch(0, 0, 0, 1, 0)})
+        EXPECT_THROW(call("updateMirror", patches(16, 12, {patch(0, 0, 1, 1, 4), bad})),
+                     PlatformError);
+    EXPECT_EQ(covers->picture(), before) << "a refused call changes nothing";
+}
+
 TEST_F(ScreenCoversTest, ClampPullsTheWindowIntoTheWorkArea) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     window.setGeometry(area.right() - 50, area.bottom() - 20, 200, 100);

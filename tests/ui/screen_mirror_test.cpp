@@ -5,6 +5,8 @@
 #include "support/fake_timer_source.h"
 #include "support/log_capture.h"
 
+#include <QLabel>
+#include <QPainter>
 #include <QVariantMap>
 #include <functional>
 #include <gtest/gtest.h>
@@ -154,6 +156,105 @@ TEST_F(ScreenMirrorTest, PausesThirtyTicksAfterAHostError) {
     EXPECT_EQ(pictures.size(), 1u);
     tick();
     EXPECT_EQ(pictures.size(), 2u);
+}
+
+QImage imageOf(const QVariantMap& p) {
+    const QByteArray bytes = p["pixels"].toByteArray();
+    return QImage(reinterpret_cast<const uchar*>(bytes.constData()), p["width"].toInt(),
+                  p["height"].toInt(), p["width"].toInt() * 4, QImage::Format_RGBA8888)
+        .copy();
+}
+
+// After a whole picture the mirror sends patches of what the page painted, nothing when it
+// painted nothing, and again a whole picture when most of the page changed or when the host
+// asks for it. Laid over the last whole picture, the patches give the same pixels as a whole
+// picture of the page taken then, on a page scaled by 1.25.
+TEST_F(ScreenMirrorTest, SendsWhatThePagePaintedAndThePatchesAddUpToTheWholePicture) {
+    auto* countdown = new QLabel(QStringLiteral("0:10"), mirror->child());
+    countdown->setGeometry(501, 301, 203, 61);
+    QFont font = countdown->font();
+    font.setPixelSize(40);
+    countdown->setFont(font);
+    countdown->show();
+    auto* square = new QWidget(mirror->child());
+    square->setAutoFillBackground(true);
+    QPalette blue;
+    blue.setColor(QPalette::Window, Qt::blue);
+    square->setPalette(blue);
+    square->setGeometry(101, 103, 41, 37);
+    square->show();
+    answer = {{"width", 1600}, {"height", 1000}, {"shown", true}};
+    drainEvents();
+    tick(2);
+    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_EQ(pictures[1]["width"].toInt(), 1600);
+    QImage held = imageOf(pictures[1]);
+    ASSERT_EQ(held.size(), QSize(1600, 1000));
+
+    tick();
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_FALSE(pictures[2].contains("pixels"));
+    EXPECT_TRUE(pictures[2]["patches"].toList().isEmpty()) << "nothing painted, nothing sent";
+    EXPECT_EQ(pictures[2]["width"].toInt(), 1600);
+    EXPECT_EQ(pictures[2]["background"].toLongLong(), 0xFF0000);
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool whole;
+    };
+    const Change changes[] = {
+        {"a new text", [&] { countdown->setText(QStringLiteral("0:09")); }, false},
+        {"moved", [&] { square->move(300, 507); }, false},
+        {"hidden", [&] { square->hide(); }, false},
+        {"all of the page", [&] {
+             QPalette green;
+             green.setColor(QPalette::Window, Qt::green);
+             mirror->child()->setPalette(green);
+         }, true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        drainEvents();
+        tick();
+        const QVariantMap& sent = pictures.back();
+        if (change.whole) {
+            EXPECT_TRUE(sent.contains("pixels"));
+            EXPECT_EQ(sent["background"].toLongLong(), 0x00FF00);
+            held = imageOf(sent);
+            continue;
+        }
+        ASSERT_TRUE(sent.contains("patches"));
+        const QVariantList patches = sent["patches"].toList();
+        ASSERT_FALSE(patches.isEmpty());
+        qint64 area = 0;
+        for (const QVariant& item : patches) {
+            const QVariantMap patch = item.toMap();
+            const QImage part = imageOf(patch);
+            area += qint64(part.width()) * part.height();
+            QPainter painter(&held);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(patch["x"].toInt(), patch["y"].toInt(), part);
+        }
+        EXPECT_LT(area, 1600 * 1000 / 20) << "a small part of the page";
+
+        answer["whole"] = true;
+        tick();
+        answer.remove("whole");
+        tick();
+        ASSERT_TRUE(pictures.back().contains("pixels"));
+        const QImage whole = imageOf(pictures.back());
+        EXPECT_EQ(held, whole);
+        held = whole;
+    }
+
+    int wholes = 0;
+    for (int i = 0; i < ScreenMirror::kWholeEvery; ++i) {
+        tick();
+        wholes += pictures.back().contains("pixels") ? 1 : 0;
+    }
+    EXPECT_EQ(wholes, 1) << "a whole picture now and then";
 }
 
 } // namespace

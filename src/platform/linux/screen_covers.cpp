@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace kibu {
 namespace {
@@ -39,23 +41,43 @@ ScreenCover::ScreenCover(QScreen* screen)
         handle->setScreen(screen);
 }
 
-void ScreenCover::setPicture(const QImage& picture, const QColor& background) {
+void ScreenCover::setPicture(const QImage& picture, const QColor& background,
+                             const QRegion& changed) {
+    const bool whole = changed.isEmpty() || background != background_ ||
+                       picture.size() != picture_.size() || picture_.isNull();
     picture_ = picture;
     background_ = background;
-    update();
+    if (whole) {
+        update();
+        return;
+    }
+    // Only the screen's parts that show a changed pixel, with the reach of the smoothing.
+    const QRectF fitted = target();
+    const double scale = fitted.width() / picture_.width();
+    const int reach = int(std::ceil(scale)) + 1;
+    QRegion region;
+    for (const QRect& rect : changed)
+        region += QRectF(fitted.x() + rect.x() * scale, fitted.y() + rect.y() * scale,
+                         rect.width() * scale, rect.height() * scale)
+                      .toAlignedRect()
+                      .adjusted(-reach, -reach, reach, reach);
+    update(region);
+}
+
+QRectF ScreenCover::target() const {
+    // Scaled to fit, centred, the aspect ratio kept.
+    const QSizeF fitted = QSizeF(picture_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    return {QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
 }
 
 void ScreenCover::paintEvent(QPaintEvent*) {
+    // Painted whole or in part, each pixel comes out the same: the painter clips to the part.
     QPainter painter(this);
     painter.fillRect(rect(), background_);
     if (picture_.isNull())
         return;
-    // Scaled to fit, centred, the aspect ratio kept.
-    const QSizeF fitted = QSizeF(picture_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
-                        fitted);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture_);
+    painter.drawImage(target(), picture_);
 }
 
 ScreenCovers::ScreenCovers(QWidget& appWindow)
@@ -143,11 +165,15 @@ void ScreenCovers::uncoverScreens() {
 
 QVariantMap ScreenCovers::updateMirror(const QVariant& arguments) {
     const QVariantMap args = arguments.toMap();
-    const QByteArray pixels = args.value(QStringLiteral("pixels")).toByteArray();
     const qint64 width = args.value(QStringLiteral("width")).toLongLong();
     const qint64 height = args.value(QStringLiteral("height")).toLongLong();
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384 ||
-        qint64(pixels.size()) != width * height * 4)
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        throw PlatformError(QStringLiteral("bad_picture"),
+                            QStringLiteral("width and height must be 1 to 16384"));
+    if (args.contains(QStringLiteral("patches")))
+        return patchMirror(args, QSize(int(width), int(height)));
+    const QByteArray pixels = args.value(QStringLiteral("pixels")).toByteArray();
+    if (qint64(pixels.size()) != width * height * 4)
         throw PlatformError(QStringLiteral("bad_picture"),
                             QStringLiteral("pixels must hold width x height x 4 bytes"));
     const QRgb rgb = QRgb(args.value(QStringLiteral("background")).toLongLong() & 0xFFFFFF);
@@ -156,15 +182,68 @@ QVariantMap ScreenCovers::updateMirror(const QVariant& arguments) {
     picture_ = QImage(reinterpret_cast<const uchar*>(pixels.constData()), int(width), int(height),
                       int(width) * 4, QImage::Format_RGBA8888)
                    .copy();
-    QSize wanted;
-    for (const auto& cover : covers_) {
+    for (const auto& cover : covers_)
         cover->setPicture(picture_, background_);
-        const QSize physical = cover->size() * cover->devicePixelRatioF();
-        wanted = wanted.expandedTo(physical);
+    return answer();
+}
+
+QVariantMap ScreenCovers::patchMirror(const QVariantMap& args, QSize size) {
+    if (picture_.size() != size)
+        return answer(/*whole=*/true);
+    struct Patch {
+        QRect rect;
+        QByteArray pixels;
+    };
+    std::vector<Patch> patches;
+    const QRect bounds(QPoint(0, 0), size);
+    for (const QVariant& item : args.value(QStringLiteral("patches")).toList()) {
+        const QVariantMap patch = item.toMap();
+        const QRect rect(patch.value(QStringLiteral("x")).toInt(),
+                         patch.value(QStringLiteral("y")).toInt(),
+                         patch.value(QStringLiteral("width")).toInt(),
+                         patch.value(QStringLiteral("height")).toInt());
+        const QByteArray pixels = patch.value(QStringLiteral("pixels")).toByteArray();
+        if (rect.isEmpty() || !bounds.contains(rect) ||
+            qint64(pixels.size()) != qint64(rect.width()) * rect.height() * 4)
+            throw PlatformError(QStringLiteral("bad_picture"),
+                                QStringLiteral("a patch must lie inside the picture and hold "
+                                               "width x height x 4 bytes"));
+        patches.push_back({rect, pixels});
     }
-    return {{QStringLiteral("width"), wanted.width() > 0 ? wanted.width() : 0},
-            {QStringLiteral("height"), wanted.height() > 0 ? wanted.height() : 0},
-            {QStringLiteral("shown"), !covers_.empty()}};
+    const QRgb rgb = QRgb(args.value(QStringLiteral("background")).toLongLong() & 0xFFFFFF);
+    background_ = QColor::fromRgb(rgb | 0xFF000000u);
+    if (patches.empty()) {
+        for (const auto& cover : covers_)
+            if (cover->background() != background_)
+                cover->setPicture(picture_, background_);
+        return answer();
+    }
+    // Changed in place: with the covers' shares let go, the picture is not copied whole.
+    for (const auto& cover : covers_)
+        cover->dropPicture();
+    QRegion changed;
+    for (const Patch& patch : patches) {
+        const int rowBytes = patch.rect.width() * 4;
+        for (int row = 0; row < patch.rect.height(); ++row)
+            std::memcpy(picture_.scanLine(patch.rect.y() + row) + patch.rect.x() * 4,
+                        patch.pixels.constData() + qsizetype(row) * rowBytes, rowBytes);
+        changed += patch.rect;
+    }
+    for (const auto& cover : covers_)
+        cover->setPicture(picture_, background_, changed);
+    return answer();
+}
+
+QVariantMap ScreenCovers::answer(bool whole) const {
+    QSize wanted;
+    for (const auto& cover : covers_)
+        wanted = wanted.expandedTo(cover->size() * cover->devicePixelRatioF());
+    QVariantMap map{{QStringLiteral("width"), wanted.width() > 0 ? wanted.width() : 0},
+                    {QStringLiteral("height"), wanted.height() > 0 ? wanted.height() : 0},
+                    {QStringLiteral("shown"), !covers_.empty()}};
+    if (whole)
+        map.insert(QStringLiteral("whole"), true);
+    return map;
 }
 
 void registerScreensHandler(MethodChannelRegistry& host, std::shared_ptr<ScreenCovers> covers) {

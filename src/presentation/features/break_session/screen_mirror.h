@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QSize>
 #include <QVariantMap>
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <qcoro/qcorotask.h>
 
 namespace kibu {
@@ -15,16 +17,20 @@ class MethodChannelRegistry;
 class TimerHandle;
 class TimerSource;
 
-// Keeps the covers of the other screens showing the break screen: twice a second it takes a
-// picture of its child and hands the pixels to the native host ("updateMirror"), at the size
-// the host asks for, and backs off while nothing is shown or the host fails. While nothing is
-// shown it sends a one-pixel probe in place of the picture.
+// Keeps the covers of the other screens showing the break screen: twice a second it hands the
+// host ("updateMirror") what changed on the page, at the size the host asks for, and backs off
+// while nothing is shown or the host fails. The host gets a whole picture first, then patches:
+// pictures of the parts of the page that were painted since (a countdown, the exercise strip),
+// and again a whole picture when the size changes, most of the page changed, or every
+// kWholeEvery ticks. While nothing is shown it sends a one-pixel probe in place of the picture.
 class ScreenMirror : public QWidget {
 public:
     static constexpr int kTickMs = 500;
     static constexpr int kHiddenSkip = 4;
     static constexpr int kErrorSkip = 30;
     static constexpr int kNoHandlerSkip = 1 << 30;
+    // A whole picture now and then, for any change that painted nothing on the page itself.
+    static constexpr int kWholeEvery = 60;
 
     // background: the palette's background colour as 0xRRGGBB, read at each picture.
     ScreenMirror(QWidget* child, MethodChannelRegistry& host, TimerSource& timers,
@@ -44,10 +50,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QVariantMap probe() const;
     QVariantMap picture(QSize layout);
+    QVariantMap patches();
+    QSize pictureSize(QSize layout) const;
+    void renderInto(QImage& image, QRect pixels, QSize picture, QSize layout);
+    void noteEdge(const QImage& image, QPoint at);
 
     MethodChannelRegistry& host_;
     TimerSource& timers_;
@@ -58,6 +69,11 @@ private:
     bool sending_ = false;
     bool hidden_ = false;
     std::optional<std::uint32_t> edge_; // the page's edge colour in the last picture
+    // The layout and the picture size of the whole picture the host holds, if it holds one.
+    std::optional<std::pair<QSize, QSize>> whole_;
+    QRegion dirty_;         // painted on the page since the last picture, in its coordinates
+    bool rendering_ = false; // the page's paint events are the mirror's own
+    int sinceWhole_ = 0;
     int skipTicks_ = 0;
     std::unique_ptr<TimerHandle> ticker_;
     // Lets a send that outlives the mirror notice it.
