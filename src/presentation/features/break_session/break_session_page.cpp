@@ -24,6 +24,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace kibu {
 namespace {
 
@@ -290,10 +294,16 @@ void BreakSessionPage::showEvent(QShowEvent*) {
 void BreakSessionPage::showState(const BreakSessionState& state) {
     auto* stack = static_cast<QStackedLayout*>(canvas_->layout());
     if (state.index() == kind_ && exercise_) {
-        exercise_->setState(std::get<BreakSessionActive>(state));
+        const auto& active = std::get<BreakSessionActive>(state);
+        if (active.exerciseIndex != turn_) {
+            turn_ = active.exerciseIndex;
+            repaintWholeWindow();
+        }
+        exercise_->setState(active);
         return;
     }
     kind_ = state.index();
+    repaintWholeWindow();
     // States arrive from the stream, never inside a handler of the view they replace.
     delete view_;
     view_ = nullptr;
@@ -304,6 +314,7 @@ void BreakSessionPage::showState(const BreakSessionState& state) {
             new ExerciseView(BreakActions{[c] { c->snooze(); }, [c] { c->skip(); },
                                           [c] { c->emergencySkip(); }, [c] { c->continueWork(); }});
         exercise_->setState(*active);
+        turn_ = active->exerciseIndex;
         view_ = exercise_;
     } else if (const auto* done = std::get_if<BreakSessionCompleted>(&state)) {
         BreakSessionCubit* c = cubit_.get();
@@ -317,6 +328,29 @@ void BreakSessionPage::showState(const BreakSessionState& state) {
         stack->addWidget(view_);
         stack->setCurrentWidget(view_);
     }
+}
+
+void BreakSessionPage::repaintWholeWindow() {
+    // A new turn or view changes much of the screen at once, over a few turns of the event loop
+    // (layouts, the magnifier's scene, which joins what changed into one box). Without shared
+    // memory (see main.cpp) Qt's X11 upload copies a part of a window into a buffer that it
+    // keeps, at the size of the largest part it ever copied, for as long as the window lives: a
+    // box of half the screen would stay megabytes of the break's memory. The whole window is
+    // uploaded straight from its image, with no copy: called before the change is made, this
+    // has the window hold its picture until the change has settled and then repaint it whole,
+    // once.
+    QWidget* top = window();
+    if (!isVisible() || !top->updatesEnabled())
+        return;
+    top->setUpdatesEnabled(false);
+    QTimer::singleShot(kSettleMs, top, [top] {
+        top->setUpdatesEnabled(true);
+#if defined(__GLIBC__)
+        // What the turn or view before left free in the middle of the heap (its strip, its
+        // bands) goes back to the system: the allocator would hold it through the break.
+        malloc_trim(0);
+#endif
+    });
 }
 
 } // namespace kibu

@@ -64,6 +64,9 @@ protected:
 
 private:
     void showState(const BreakSessionState& state);
+    // How long the window keeps its picture while a new turn or view is laid out.
+    static constexpr int kSettleMs = 100;
+    void repaintWholeWindow();
 
     std::unique_ptr<BreakSessionCubit> cubit_;
     std::function<QString()> headline_;
@@ -73,6 +76,7 @@ private:
     QWidget* view_ = nullptr;
     ExerciseView* exercise_ = nullptr;
     std::size_t kind_ = std::size_t(-1);
+    int turn_ = -1;
     Subscription subscription_;
 };
 
