@@ -92,9 +92,6 @@ void ExerciseFrames::measure() {
         ready_ = true;
         return;
     }
-    // Converted in place: a converted copy would allocate a second strip (up to 2 MB) at each
-    // new exercise of a break, only to free the first.
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     image_ = std::move(image);
     aspect_ = (double(image_.width()) / strip_->frames) / image_.height();
     changes_ = changedParts(image_, strip_->frames);

@@ -46,11 +46,12 @@ int openFile(const QString& path, int flags) {
     return fd;
 }
 
-// Reads up to `size` bytes from the start of the file; fewer when it shrank under us.
-std::int64_t readFully(int fd, char* data, std::int64_t size, const QString& path) {
+// Reads up to `size` bytes from byte `from` of the file on; fewer when it shrank under us.
+std::int64_t readFully(int fd, char* data, std::int64_t size, const QString& path,
+                       std::int64_t from = 0) {
     std::int64_t done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, std::size_t(size - done), done);
+        const ssize_t n = ::pread(fd, data + done, std::size_t(size - done), off_t(from + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -368,17 +369,13 @@ std::optional<QByteArray> Box::get(const BoxKey& key) const {
     if (!where)
         return std::nullopt;
     QByteArray frame(qsizetype(where->length), Qt::Uninitialized);
-    std::int64_t done = 0;
-    while (done < frame.size()) {
-        const ssize_t n = ::pread(fd_, frame.data() + done, std::size_t(frame.size() - done),
-                                  off_t(where->offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
+    try {
+        frame.truncate(
+            qsizetype(readFully(fd_, frame.data(), frame.size(), dataPath_, where->offset)));
+    } catch (const BoxError& error) {
+        logLine("Box", QString::fromUtf8(error.what()));
+        return std::nullopt;
     }
-    frame.truncate(qsizetype(done));
     // Read at offset 0 of the frame's own bytes.
     const auto value = valueAt(frame, key, Place{0, where->length});
     if (!value)

@@ -31,8 +31,7 @@ Strips& strips() {
 const QImage& strip(SpriteAnimation animation) {
     QImage& image = strips().images[static_cast<std::size_t>(animation)];
     if (image.isNull())
-        image = readPng(QStringLiteral(":/") + spriteAsset(animation))
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image = readPng(QStringLiteral(":/") + spriteAsset(animation));
     return image;
 }
 
