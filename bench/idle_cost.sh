@@ -12,7 +12,7 @@
 # preferences file was written (per hour). Then Kibu runs on for SOAK_MINUTES (30; 0 skips it)
 # and the growth of its resident memory after the first minute is printed. The budgets are
 # printed beside the figures; the script reports and never fails on them (a shared machine is
-# noisy). It runs inside ../shared/tools/desktop-session, found next to the source tree.
+# noisy). It runs inside the tests' desktop session (tests/e2e/tools/desktop-session).
 # EYE_RESTS=1 measures Kibu with eye rests on (every 20 minutes, so none comes up while it is
 # measured: the figures show what waiting for one costs).
 #
@@ -30,7 +30,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build=$(realpath "${1:-build}")
-session=$(realpath -m ../shared/tools/desktop-session)
+session=$(realpath -m tests/e2e/tools/desktop-session)
 [[ -x $session ]] || { echo "idle_cost: desktop-session not found at $session" >&2; exit 2; }
 for program in kibu bench/kibu_tray_floor; do
   [[ -x $build/$program ]] || { echo "idle_cost: build $build/$program first" >&2; exit 2; }

@@ -5,7 +5,7 @@
 # build runs this one too.
 set -euo pipefail
 
-session="$KIBU_SOURCE_DIR/../shared/tools/desktop-session"
+session="$KIBU_SOURCE_DIR/tests/e2e/tools/desktop-session"
 if [[ ! -x $session ]]; then
   echo "SKIP: desktop-session not found at $session"
   exit 77

@@ -5,7 +5,7 @@
 # turns into the countdown). Screenshots are kept under the build folder.
 set -euo pipefail
 
-session="$KIBU_SOURCE_DIR/../shared/tools/desktop-session"
+session="$KIBU_SOURCE_DIR/tests/e2e/tools/desktop-session"
 [[ -x $session ]] || { echo "SKIP: desktop-session not found at $session"; exit 77; }
 command -v xfce4-panel >/dev/null || { echo "SKIP: xfce4-panel missing"; exit 77; }
 [[ -x $KIBU_BINARY ]] || { echo "FAIL: $KIBU_BINARY is not built"; exit 1; }

@@ -21,7 +21,7 @@ KIBU_E2E_LIB="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 # $1: the check's name (its artifacts folder); $2: preferences.json for the prepared HOME.
 e2e_prepare() {
-  KIBU_E2E_SESSION="$KIBU_SOURCE_DIR/../shared/tools/desktop-session"
+  KIBU_E2E_SESSION="$KIBU_SOURCE_DIR/tests/e2e/tools/desktop-session"
   if [[ ! -x $KIBU_E2E_SESSION ]]; then
     echo "SKIP: desktop-session not found at $KIBU_E2E_SESSION"
     exit 77
@@ -48,9 +48,8 @@ e2e_run() {
 }
 
 # Runs the shell code $1 in a new desktop session ($KIBU_E2E_SESSION run -- bash -c CODE) and
-# gives its exit code. On a busy machine the session tool may take an X server that is still
-# starting for one that failed ("Xvfb did not start"), several times in a row: a session that
-# never ran the code is started again after a pause, eight times at most.
+# gives its exit code. A session that never ran the code (its X server, bus or tray did not come
+# up) is started again after a pause, eight times at most.
 session_run() {
   local marker status=1 try tries=8
   marker=$(mktemp -u)

@@ -10,7 +10,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 probe_prepare() {
-  session="$KIBU_SOURCE_DIR/../shared/tools/desktop-session"
+  session="$KIBU_SOURCE_DIR/tests/e2e/tools/desktop-session"
   if [[ ! -x $session ]]; then
     echo "SKIP: desktop-session not found at $session"
     exit 77
