@@ -36,6 +36,9 @@ TEST_F(BreakScreenTest, EasyModeOffersSnoozeAndSkipButNoButtonHoldsTheFocus) {
     // Counting down, the accessible names stay those of the turn's start.
     const QString spoken = view->countdownLabel()->accessibleName();
     tick(3);
+    // The break's clock changes a moment after the turn's.
+    processEventsUntil(
+        [&] { return view->remainingLabel()->text() == QStringLiteral("4:57 left"); });
     EXPECT_EQ(view->remainingLabel()->text(), QStringLiteral("4:57 left"));
     EXPECT_EQ(view->countdownLabel()->accessibleName(), spoken);
     snooze->click();
@@ -97,6 +100,7 @@ TEST_F(BreakScreenTest, MediumModeShowsTheLockedSkipUntilItUnlocks) {
     EXPECT_EQ(locked->progress(), 0.0);
     EXPECT_FALSE(button(QStringLiteral("Snooze")));
     tick(36);
+    processEventsUntil([&] { return locked->text() == QStringLiteral("Skip unlocks in 0:36"); });
     EXPECT_EQ(locked->text(), QStringLiteral("Skip unlocks in 0:36"));
     EXPECT_DOUBLE_EQ(locked->progress(), 0.5);
     tick(36);

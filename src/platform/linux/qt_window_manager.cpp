@@ -56,6 +56,9 @@ QtWindowManager::QtWindowManager(QWidget& window)
     flags_ = Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint;
     window.setWindowFlags(flags_);
     window.installEventFilter(this);
+    // The filter paints every pixel of the window in an opaque colour before its content: Qt
+    // need not fill it with the palette as well (on a break, each repaint filled twice).
+    window.setAttribute(Qt::WA_OpaquePaintEvent);
     new HiddenWindowRelease(window);
     new X11FocusWatch(window, [this] { focusLost(); });
     if (WaylandSupport* wayland = qtWaylandSupport(); wayland && wayland->layerShellAvailable())

@@ -266,6 +266,9 @@ BreakSessionPage::BreakSessionPage(std::unique_ptr<BreakSessionCubit> cubit, con
     setAccessibleName(QCoreApplication::translate("Break", "Break"));
     // The page itself holds the keyboard focus when it appears: no action button does.
     setFocusPolicy(Qt::StrongFocus);
+    // It paints all of itself in an opaque colour (paintEvent): the window under it is left
+    // unpainted, not filled again at every repaint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     guard_ = new TypingGuard(this, clock);
     canvas_ = new SceneryCanvas;
     new QStackedLayout(canvas_);

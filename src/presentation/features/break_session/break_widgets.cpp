@@ -104,11 +104,21 @@ void LockedSkip::setPermissions(const BreakPermissions& permissions) {
     //: %1 is the time until skipping unlocks, as minutes:seconds (4:05)
     const QString text = QCoreApplication::translate("Break", "Skip unlocks in %1")
                              .arg(breakClock(permissions.skipUnlocksIn));
-    label_->setText(text);
-    label_->setToolTip(text);
-    progress_ = permissions.unlockProgress();
-    updateGeometry();
-    update();
+    // Called every second: only what changed is laid out or painted again.
+    if (text != label_->text()) {
+        label_->setText(text);
+        label_->setToolTip(text);
+    }
+    const double progress = permissions.unlockProgress();
+    if (progress != progress_) {
+        progress_ = progress;
+        update(barRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
+}
+
+// The bar: 6 high with round ends, under the text.
+QRectF LockedSkip::barRect() const {
+    return {16, double(height() - 14 - 6), double(width() - 32), 6};
 }
 
 QString LockedSkip::text() const {
@@ -127,8 +137,7 @@ void LockedSkip::paintEvent(QPaintEvent*) {
     box.addRoundedRect(QRectF(rect()), 16, 16);
     p.fillPath(box, qcolor(palette.surface));
     DashedBorderPainter{qcolor(palette.mutedText)}.paint(p, size());
-    // The bar: 6 high with round ends, under the text.
-    const QRectF track(16, height() - 14 - 6, width() - 32, 6);
+    const QRectF track = barRect();
     p.setPen(Qt::NoPen);
     p.setBrush(qcolor(palette.panel));
     p.drawRoundedRect(track, 3, 3);

@@ -57,6 +57,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF barRect() const;
+
     QLabel* label_;
     double progress_ = 0;
 };

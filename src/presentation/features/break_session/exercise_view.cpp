@@ -107,6 +107,16 @@ ExerciseView::ExerciseView(BreakActions actions, QWidget* parent)
     // easy to read and to hit.
     canvas_ = new QWidget(this);
     canvas_->setGeometry(QRect(QPoint(kMargins.left(), kMargins.top()), kCanvasSize));
+    lateRemaining_.setSingleShot(true);
+    lateRemaining_.setInterval(kLateMs);
+    connect(&lateRemaining_, &QTimer::timeout, this,
+            [this] { remaining_->setText(pendingRemaining_); });
+    lateLock_.setSingleShot(true);
+    lateLock_.setInterval(2 * kLateMs);
+    connect(&lateLock_, &QTimer::timeout, this, [this] {
+        if (locked_)
+            locked_->setPermissions(pendingPermissions_);
+    });
 
     row_ = new QHBoxLayout(canvas_);
     row_->setContentsMargins(0, 0, 0, 0);
@@ -220,9 +230,18 @@ void ExerciseView::setState(const BreakSessionActive& s) {
         setExercise(s.exercise);
     exerciseId_ = id;
     dots_->set(std::max(1, s.exerciseCount), s.exerciseIndex);
+    const int turnKey = int(wholeSeconds(s.elapsed + s.turnRemaining));
+    const bool newTurn = first_ || turnKey != turnKey_;
     //: %1 is the break time left, as minutes:seconds (4:05)
-    remaining_->setText(
-        QCoreApplication::translate("Break", "%1 left").arg(breakClock(s.remaining())));
+    pendingRemaining_ =
+        QCoreApplication::translate("Break", "%1 left").arg(breakClock(s.remaining()));
+    // A new turn repaints the whole view anyway.
+    if (newTurn) {
+        lateRemaining_.stop();
+        remaining_->setText(pendingRemaining_);
+    } else if (!lateRemaining_.isActive()) {
+        lateRemaining_.start();
+    }
     countdown_->setText(breakClock(s.turnRemaining));
     //: %1 is the name of the next exercise
     next_->setText(s.nextName ? QCoreApplication::translate("Break", "Next up: %1")
@@ -231,8 +250,7 @@ void ExerciseView::setState(const BreakSessionActive& s) {
     next_->setVisible(bool(s.nextName));
     // Screen readers hear the countdowns when a turn begins, not every second: the labels get
     // fixed names at the turn's start, so their changing text raises no events.
-    const int turnKey = int(wholeSeconds(s.elapsed + s.turnRemaining));
-    if (first_ || turnKey != turnKey_) {
+    if (newTurn) {
         turnKey_ = turnKey;
         //: Screen reader name of the exercise's countdown; %1 is minutes:seconds (0:30)
         countdown_->setAccessibleName(
@@ -243,7 +261,7 @@ void ExerciseView::setState(const BreakSessionActive& s) {
         QAccessibleEvent event(name_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    setActions(s.permissions);
+    setActions(s.permissions, newTurn);
     first_ = false;
 }
 
@@ -271,7 +289,7 @@ void ExerciseView::setExercise(const std::optional<Exercise>& exercise) {
     instruction_->setVisible(exercise.has_value());
 }
 
-void ExerciseView::setActions(const BreakPermissions& p) {
+void ExerciseView::setActions(const BreakPermissions& p, bool now) {
     QString kind;
     switch (p.breakMode) {
     case BreakMode::easy:
@@ -319,9 +337,17 @@ void ExerciseView::setActions(const BreakPermissions& p) {
             row->addWidget(new EmergencySkipButton(p.emergencySkipsLeft, callbacks_.emergencySkip));
         }
         actionsRow_->addWidget(actionsBox_);
+        now = true;
     }
-    if (locked_)
+    pendingPermissions_ = p;
+    if (!locked_)
+        return;
+    if (now) {
+        lateLock_.stop();
         locked_->setPermissions(p);
+    } else if (!lateLock_.isActive()) {
+        lateLock_.start();
+    }
 }
 
 } // namespace kibu

@@ -3,6 +3,7 @@
 #include "presentation/features/break_session/model/break_session_state.h"
 
 #include <QMargins>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -35,6 +36,8 @@ class ExerciseView : public QWidget {
 public:
     static constexpr QSize kCanvasSize{1120, 600};
     static constexpr QMargins kMargins{40, 24, 40, 56};
+    // How long after the turn's clock the break's clock changes (the skip lock: twice that).
+    static constexpr int kLateMs = 40;
 
     ExerciseView(BreakActions actions, QWidget* parent = nullptr);
 
@@ -58,7 +61,8 @@ protected:
 
 private:
     void setExercise(const std::optional<Exercise>& exercise);
-    void setActions(const BreakPermissions& permissions);
+    // now: the lock shows the permissions at once, not a moment later.
+    void setActions(const BreakPermissions& permissions, bool now);
     void layOutAt(double scale);
     void scaleMedia();
 
@@ -91,6 +95,13 @@ private:
     // What the current actions offer, so a tick that changes nothing keeps them (and an armed
     // emergency skip stays armed).
     QString actionsKind_;
+    // The break's clock and the skip lock change a moment after the turn's clock, each in its
+    // own repaint: changed together, the magnifier would repaint the box around all three, the
+    // whole column, every second.
+    QTimer lateRemaining_;
+    QTimer lateLock_;
+    QString pendingRemaining_;
+    BreakPermissions pendingPermissions_;
     std::optional<QString> exerciseId_;
     bool first_ = true;
     int turnKey_ = -1;
