@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace kibu {
@@ -141,6 +142,61 @@ TEST_F(StripFixture, MagnifiedTheFrameFillsItsBoxWithoutSeamsAndWithRoundedCorne
     for (const QPoint corner : {QPoint(1, 1), QPoint(448, 1), QPoint(1, 448), QPoint(448, 448)})
         EXPECT_EQ(qAlpha(shot.pixel(corner)), 0) << corner.x() << "," << corner.y();
     EXPECT_EQ(shot.pixel(225, 1), qRgb(40, 200, 100)) << "only the corners are cut";
+}
+
+TEST_F(StripFixture, FrameAfterFrameOnlyTheMovedPartIsScaledAgainAndTheResultIsTheSame) {
+    // A block that walks across a patterned frame: each frame differs from the one before in a
+    // small part only. Drawn at 1.35 times frame after frame, every frame must come out exactly
+    // as a strip drawn fresh at that frame.
+    const int frames = 4, w = 120, h = 90;
+    const QString rel = QStringLiteral("assets/exercises/frames/walk_4f.png");
+    QDir(dir.path()).mkpath(QStringLiteral("assets/exercises/frames"));
+    QImage image(w * frames, h, QImage::Format_ARGB32);
+    for (int k = 0; k < frames; ++k)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool block = x >= 10 + 20 * k && x < 30 + 20 * k && y >= 30 && y < 50;
+                image.setPixel(k * w + x, y, block ? qRgb(250, 40, 40) : qRgb(x * 2, y * 2, 90));
+            }
+    ASSERT_TRUE(image.save(dir.filePath(rel)));
+    const auto drawn = [](ExerciseFrames& f) {
+        QImage shot(324, 243, QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        QPainter painter(&shot);
+        painter.scale(1.35, 1.35);
+        f.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        return shot;
+    };
+    std::unique_ptr<ExerciseFrames> walking(make(QStringLiteral("walk"), {rel}, new QWidget));
+    walking->setCornerRadius(12);
+    walking->resize(240, 180);
+    walking->show();
+    drawn(*walking);
+    for (int step = 1; step <= frames + 1; ++step) {
+        SCOPED_TRACE(step);
+        timers.fire(333ms);
+        const QImage stepped = drawn(*walking);
+        FakeTimerSource otherTimers;
+        ExerciseFrames fresh(QStringLiteral("walk"), new QWidget, 360, nullptr,
+                             ExerciseFrames::Source{{rel}, dir.path() + "/", &otherTimers});
+        fresh.setCornerRadius(12);
+        fresh.resize(240, 180);
+        fresh.show();
+        for (int k = 0; k < step % frames; ++k)
+            otherTimers.fire(333ms);
+        ASSERT_EQ(fresh.frame(), walking->frame());
+        // Scaled in a part or whole, smoothing may round a channel apart by one.
+        const QImage full = drawn(fresh);
+        int apart = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb a = full.pixel(x, y), b = stepped.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                    std::abs(qBlue(a) - qBlue(b)) > 2 || std::abs(qAlpha(a) - qAlpha(b)) > 2)
+                    ++apart;
+            }
+        EXPECT_EQ(apart, 0);
+    }
 }
 
 TEST_F(StripFixture, OneFrameNeedsNoTimerAndAWideStripIsCappedByWidth) {

@@ -203,7 +203,12 @@ void ExerciseFrames::paintEvent(QPaintEvent* event) {
     if (pixels.isEmpty())
         return;
     if (bandsFrame_ != frame_ || bandsSize_ != pixels) {
-        scaleBands(pixels);
+        // From the frame before, only the part that moved is scaled again.
+        const int frames = strip_->frames;
+        const bool next = bandsSize_ == pixels && bandsFrame_ == (frame_ + frames - 1) % frames &&
+                          frame_ < int(changes_.size());
+        scaleBands(pixels, next ? std::optional(movedPixels(changes_[frame_], pixels))
+                                : std::nullopt);
         bandsFrame_ = frame_;
         bandsSize_ = pixels;
     }
@@ -218,7 +223,23 @@ void ExerciseFrames::paintEvent(QPaintEvent* event) {
     }
 }
 
-void ExerciseFrames::scaleBands(QSize pixels) {
+QRegion ExerciseFrames::movedPixels(QRect part, QSize pixels) const {
+    const qreal sx = qreal(pixels.width()) * strip_->frames / image_.width();
+    const qreal sy = qreal(pixels.height()) / image_.height();
+    // Smoothing reaches a source pixel further each way, at the frame's sides into the frames
+    // beside it in the strip: those columns change with every frame.
+    const int margin = int(std::ceil(std::max(sx, sy))) + 2;
+    QRegion out(0, 0, margin, pixels.height());
+    out += QRect(pixels.width() - margin, 0, margin, pixels.height());
+    if (!part.isEmpty()) {
+        const QRectF moved(part.left() * sx, part.top() * sy, part.width() * sx,
+                           part.height() * sy);
+        out += moved.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    }
+    return out & QRect(QPoint(0, 0), pixels);
+}
+
+void ExerciseFrames::scaleBands(QSize pixels, const std::optional<QRegion>& only) {
     // Qt's raster engine hands a picture of more than about 96 rows to its thread pool in
     // pieces: for one small frame three times a second, waking the pool's threads costs more
     // than the drawing. Bands of fewer rows are drawn and copied on this thread alone.
@@ -258,15 +279,27 @@ void ExerciseFrames::scaleBands(QSize pixels) {
             bands_.emplace_back(pixels.width(), std::min(kBandRows, pixels.height() - top),
                                 QImage::Format_ARGB32_Premultiplied);
         QImage& band = bands_[i];
-        band.fill(Qt::transparent);
+        const QRegion area = only ? only->translated(0, -top) & band.rect() : QRegion(band.rect());
+        if (area.isEmpty())
+            continue;
         QPainter painter(&band);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(whole.translated(0, -top), image_);
-        if (r > 0) {
+        // One rectangle at a time: under a clip of several, the engine hands the scaling to its
+        // thread pool again.
+        for (const QRect& part : area) {
+            painter.setClipRect(part);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(part, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.drawImage(whole.translated(0, -top), image_);
+            if (r <= 0)
+                continue;
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            for (int c = 0; c < 4; ++c)
-                if (cornerAt[c].y() < top + band.height() && cornerAt[c].y() + r > top)
-                    painter.drawImage(cornerAt[c] - QPoint(0, top), corners[c]);
+            for (int c = 0; c < 4; ++c) {
+                const QRect corner(cornerAt[c] - QPoint(0, top), QSize(r, r));
+                if (corner.intersects(part))
+                    painter.drawImage(corner.topLeft(), corners[c]);
+            }
         }
         painter.end();
     }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -71,7 +72,11 @@ private:
     void measure();
     void startTimer();
     void syncFallback();
-    void scaleBands(QSize pixels);
+    // Draws the frame on show into bands_ at pixels; only: the part of it to draw again, in
+    // those pixels (none: all of it).
+    void scaleBands(QSize pixels, const std::optional<QRegion>& only = std::nullopt);
+    // The pixels to draw again for a part of the strip's frame that changed.
+    QRegion movedPixels(QRect part, QSize pixels) const;
     QPainterPath roundedOutline(QSizeF size, qreal scale) const;
 
     QString id_;
