@@ -6,10 +6,6 @@
 set -euo pipefail
 
 session="$KIBU_SOURCE_DIR/tests/e2e/tools/desktop-session"
-if [[ ! -x $session ]]; then
-  echo "SKIP: desktop-session not found at $session"
-  exit 77
-fi
 [[ -x $KIBU_BINARY ]] || { echo "FAIL: $KIBU_BINARY is not built"; exit 1; }
 
 shots="$KIBU_BINARY_DIR/e2e_artifacts/shell_quit"

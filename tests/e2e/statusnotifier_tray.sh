@@ -6,7 +6,6 @@
 set -euo pipefail
 
 session="$KIBU_SOURCE_DIR/tests/e2e/tools/desktop-session"
-[[ -x $session ]] || { echo "SKIP: desktop-session not found at $session"; exit 77; }
 command -v xfce4-panel >/dev/null || { echo "SKIP: xfce4-panel missing"; exit 77; }
 [[ -x $KIBU_BINARY ]] || { echo "FAIL: $KIBU_BINARY is not built"; exit 1; }
 

@@ -146,8 +146,8 @@ TEST_F(StripFixture, MagnifiedTheFrameFillsItsBoxWithoutSeamsAndWithRoundedCorne
 
 TEST_F(StripFixture, FrameAfterFrameOnlyTheMovedPartIsScaledAgainAndTheResultIsTheSame) {
     // A block that walks across a patterned frame: each frame differs from the one before in a
-    // small part only. Drawn at 1.35 times frame after frame, every frame must come out exactly
-    // as a strip drawn fresh at that frame.
+    // small part only. Drawn at 1.35 times frame after frame, every frame must come out as a
+    // strip drawn fresh at that frame.
     const int frames = 4, w = 120, h = 90;
     const QString rel = QStringLiteral("assets/exercises/frames/walk_4f.png");
     QDir(dir.path()).mkpath(QStringLiteral("assets/exercises/frames"));

@@ -2,7 +2,7 @@
 # with its log, screenshots, window and tray helpers, and the AT-SPI helper (atspi.py).
 #
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib/desktop.sh"
-#   e2e_prepare my_check '{"work_minutes": 1, "onboarding_done": true}'  # skips (77) without a session
+#   e2e_prepare my_check '{"work_minutes": 1, "onboarding_done": true}'
 #   inner() {
 #     kibu_start
 #     waitfor 20 has_icon || fail "no kibu icon in the tray" || return 1
@@ -22,10 +22,6 @@ KIBU_E2E_LIB="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # $1: the check's name (its artifacts folder); $2: preferences.json for the prepared HOME.
 e2e_prepare() {
   KIBU_E2E_SESSION="$KIBU_SOURCE_DIR/tests/e2e/tools/desktop-session"
-  if [[ ! -x $KIBU_E2E_SESSION ]]; then
-    echo "SKIP: desktop-session not found at $KIBU_E2E_SESSION"
-    exit 77
-  fi
   [[ -x $KIBU_BINARY ]] || { echo "FAIL: $KIBU_BINARY is not built"; exit 1; }
   KIBU_E2E_SHOTS="$KIBU_BINARY_DIR/e2e_artifacts/$1"
   rm -rf "$KIBU_E2E_SHOTS"

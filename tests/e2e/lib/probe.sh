@@ -2,7 +2,7 @@
 # in a desktop session:
 #
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib/probe.sh"
-#   probe_prepare idle    # sets and exports $session and $probe; skips (77) without a session
+#   probe_prepare idle    # sets and exports $session and $probe
 #   inner() { "$probe" ...; }
 #   export -f inner
 #   session_run inner
@@ -11,10 +11,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 probe_prepare() {
   session="$KIBU_SOURCE_DIR/tests/e2e/tools/desktop-session"
-  if [[ ! -x $session ]]; then
-    echo "SKIP: desktop-session not found at $session"
-    exit 77
-  fi
   KIBU_E2E_SESSION=$session
   probe="$KIBU_BINARY_DIR/tests/kibu_$1_probe"
   [[ -x $probe ]] || { echo "FAIL: $probe is not built"; exit 1; }
