@@ -1,3 +1,4 @@
+#include "presentation/common/segment_dots.h"
 #include "presentation/features/break_session/break_widgets.h"
 #include "presentation/features/break_session/exercise_view.h"
 #include "ui/break_page_fixture.h"
@@ -106,6 +107,39 @@ TEST_F(BreakScreenTest, MediumModeShowsTheLockedSkipUntilItUnlocks) {
     tick(36);
     EXPECT_TRUE(button(QStringLiteral("Skip the rest")));
     EXPECT_FALSE(page->stateView()->findChild<LockedSkip*>());
+}
+
+// Every second the turn's clock, the break's clock and the lock change; nothing is laid out
+// again for it (each keeps the size of its widest text), and each still shows all its text.
+TEST_F(BreakScreenTest, ASecondOfTheBreakLaysNothingOutAgain) {
+    open(BreakMode::medium, 2);
+    auto* view = qobject_cast<ExerciseView*>(page->stateView());
+    ASSERT_TRUE(view);
+    auto* locked = view->findChild<LockedSkip*>();
+    ASSERT_TRUE(locked);
+    // The turn's dots grow into place as the break opens, and are laid out while they do.
+    view->findChild<SegmentDots*>()->finishAnimation();
+    drain();
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    qApp->installEventFilter(&requests);
+    for (const char* lock : {"Skip unlocks in 1:11", "Skip unlocks in 1:10", "Skip unlocks in 1:09"}) {
+        tick(1);
+        EXPECT_TRUE(processEventsUntil([&] { return locked->text() == QLatin1String(lock); }))
+            << lock;
+    }
+    qApp->removeEventFilter(&requests);
+    EXPECT_EQ(requests.count, 0);
+    EXPECT_EQ(view->remainingLabel()->text(), QStringLiteral("1:57 left"));
+    for (QLabel* clock : {view->countdownLabel(), view->remainingLabel()})
+        EXPECT_GE(clock->contentsRect().width(),
+                  clock->fontMetrics().horizontalAdvance(clock->text()))
+            << clock->text().toStdString();
 }
 
 TEST_F(BreakScreenTest, EmergencySkipTakesTwoTapsThenShowsTheNotice) {

@@ -3,6 +3,7 @@
 #include "core/theme/custom_colors.h"
 #include "presentation/common/dashed_border_painter.h"
 #include "presentation/common/icons.h"
+#include "presentation/common/steady_label.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_style.h"
 
@@ -91,10 +92,12 @@ LockedSkip::LockedSkip(QWidget* parent)
     lock->setPixmap(
         iconPixmap(Icon::lock, 16, qcolor(paletteOf(this).mutedText), devicePixelRatioF()));
     row->addWidget(lock);
-    label_ = makeLabel(QString(), {12, QFont::Bold});
-    label_->setMinimumWidth(10);
-    // A longer language takes a second line; the box grows for it.
+    label_ = new SteadyLabel;
+    applyTextStyle(label_, {12, QFont::Bold});
+    // A longer language takes a second line; the box grows for it. The label has what the box
+    // leaves beside the lock.
     label_->setWordWrap(true);
+    label_->setFixedWidth(238 - 16 - 16 - 16 - 8);
     row->addWidget(label_, 1);
     column->addLayout(row);
     setAccessibleName(QCoreApplication::translate("Break", "Skip locked"));
@@ -106,7 +109,7 @@ void LockedSkip::setPermissions(const BreakPermissions& permissions) {
                              .arg(breakClock(permissions.skipUnlocksIn));
     // Called every second: only what changed is laid out or painted again.
     if (text != label_->text()) {
-        label_->setText(text);
+        label_->setSteadyText(text);
         label_->setToolTip(text);
     }
     const double progress = permissions.unlockProgress();

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
-
 namespace kibu {
+
+class SteadyLabel;
 
 // "4:05": whole minutes, a colon, two-digit seconds; negative time reads as 0:00.
 QString breakClock(Duration d);
@@ -59,7 +59,7 @@ protected:
 private:
     QRectF barRect() const;
 
-    QLabel* label_;
+    SteadyLabel* label_;
     double progress_ = 0;
 };
 

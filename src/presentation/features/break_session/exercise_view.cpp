@@ -110,7 +110,7 @@ ExerciseView::ExerciseView(BreakActions actions, QWidget* parent)
     lateRemaining_.setSingleShot(true);
     lateRemaining_.setInterval(kLateMs);
     connect(&lateRemaining_, &QTimer::timeout, this,
-            [this] { remaining_->setText(pendingRemaining_); });
+            [this] { remaining_->setSteadyText(pendingRemaining_); });
     lateLock_.setSingleShot(true);
     lateLock_.setInterval(2 * kLateMs);
     connect(&lateLock_, &QTimer::timeout, this, [this] {
@@ -155,12 +155,14 @@ ExerciseView::ExerciseView(BreakActions actions, QWidget* parent)
     progress->setSpacing(14);
     dots_ = new SegmentDots(1, 0);
     progress->addWidget(dots_, 0, Qt::AlignVCenter);
-    remaining_ = makeLabel(QString(), TextStyle::label());
+    remaining_ = new SteadyLabel;
+    applyTextStyle(remaining_, TextStyle::label());
     progress->addWidget(remaining_, 0, Qt::AlignVCenter);
     progress->addStretch(1);
     timerColumn->addLayout(progress);
     timerColumn->addStretch(1);
-    countdown_ = makeLabel(QString(), {112, QFont::Bold});
+    countdown_ = new SteadyLabel;
+    applyTextStyle(countdown_, {112, QFont::Bold});
     countdown_->setAlignment(Qt::AlignCenter);
     timerColumn->addWidget(countdown_);
     nextGap_ = new QSpacerItem(0, 8, QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -238,11 +240,11 @@ void ExerciseView::setState(const BreakSessionActive& s) {
     // A new turn repaints the whole view anyway.
     if (newTurn) {
         lateRemaining_.stop();
-        remaining_->setText(pendingRemaining_);
+        remaining_->setSteadyText(pendingRemaining_);
     } else if (!lateRemaining_.isActive()) {
         lateRemaining_.start();
     }
-    countdown_->setText(breakClock(s.turnRemaining));
+    countdown_->setSteadyText(breakClock(s.turnRemaining));
     //: %1 is the name of the next exercise
     next_->setText(s.nextName ? QCoreApplication::translate("Break", "Next up: %1")
                                     .arg(Exercise::displayText(*s.nextName))

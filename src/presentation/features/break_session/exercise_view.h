@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/common/steady_label.h"
 #include "presentation/features/break_session/model/break_session_state.h"
 
 #include <QMargins>
@@ -86,8 +87,8 @@ private:
     QLabel* name_;
     QLabel* instruction_;
     SegmentDots* dots_;
-    QLabel* remaining_;
-    QLabel* countdown_;
+    SteadyLabel* remaining_;
+    SteadyLabel* countdown_;
     QLabel* next_;
     QWidget* actionsBox_ = nullptr;
     QBoxLayout* actionsRow_;
