@@ -1,5 +1,6 @@
 #include "presentation/common/pixel_character/pixel_character.h"
 #include "presentation/common/scaled_box.h"
+#include "support/events.h"
 #include "support/fake_timer_source.h"
 #include "presentation/theme/app_theme.h"
 #include "ui/keys.h"
@@ -92,6 +93,53 @@ TEST_F(ScaledBoxTest, MagnifiedButtonTakesAClickAtItsDrawnCentreAndPaintsThere) 
     EXPECT_TRUE(near(image.pixel(2500, 1500), kRed)) << hex(image.pixel(2500, 1500));
     EXPECT_FALSE(near(image.pixel(360, 250), kRed, 30)) << hex(image.pixel(360, 250));
     EXPECT_TRUE(near(image.pixel(180, 125), kRed)) << hex(image.pixel(180, 125));
+}
+
+// With an opaque content, a repaint inside it leaves the window under the box alone, and the
+// column the magnified content stops short of (1920 / 1.35 = 1422.2 design pixels, laid out
+// as 1422) is painted by the box in the app's background, not left to what lies under it.
+TEST_F(ScaledBoxTest, AnOpaqueContentRepaintsWithoutWhatLiesUnderTheBox) {
+    struct Under : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override {
+            ++paints;
+            QPainter(this).fillRect(rect(), Qt::green);
+        }
+    } under;
+    Page page;
+    auto* box = new ScaledToScreen(page.root, &under);
+    box->setOpaqueContent();
+    auto* layout = new QVBoxLayout(&under);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
+    under.resize(1920, 1080);
+    under.show();
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(box->scale(), 1.35);
+    ASSERT_LT(page.root->width() * 1.35, 1920.0);
+
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } buttonPaints;
+    page.first->installEventFilter(&buttonPaints);
+    under.paints = 0;
+    page.first->update();
+    ASSERT_TRUE(test::processEventsUntil([&] { return buttonPaints.count > 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(under.paints, 0);
+
+    QImage image(under.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    under.render(&image);
+    // The content covers that much of the last column; the rest is the background's.
+    const double covered = page.root->width() * 1.35 - 1919;
+    const Argb edge = lerpArgb(AppPalette::light.background, kRed, covered);
+    for (int y : {50, 540, 1070})
+        EXPECT_TRUE(near(image.pixel(1919, y), edge, 12)) << hex(image.pixel(1919, y));
 }
 
 TEST_F(ScaledBoxTest, AtScaleOneTheContentFillsTheBoxUnscaled) {

@@ -1,14 +1,18 @@
 #include "presentation/common/scaled_box.h"
 
+#include "presentation/theme/app_theme.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace kibu {
 
@@ -24,6 +28,40 @@ public:
 
 private:
     QPointer<ScaledBox> box_;
+};
+
+// The box's window onto the scene. With an opaque content it paints, as its background, the
+// device pixels right of and below the content that the content does not wholly cover, so that
+// every pixel of the view is painted on each repaint.
+class ScaledView : public QGraphicsView {
+public:
+    ScaledView(QGraphicsScene* scene, QWidget* parent)
+        : QGraphicsView(scene, parent) {}
+
+    QWidget* holder = nullptr;
+    bool opaque = false;
+
+protected:
+    void drawBackground(QPainter* painter, const QRectF& exposed) override {
+        if (!opaque || !holder)
+            return;
+        const QTransform toDevice = painter->transform();
+        const QRect area = toDevice.mapRect(exposed).toAlignedRect();
+        const QPointF edge = toDevice.map(QPointF(holder->width(), holder->height()));
+        const int right = int(std::floor(edge.x()));
+        const int bottom = int(std::floor(edge.y()));
+        if (area.right() < right && area.bottom() < bottom)
+            return;
+        const QColor colour = qcolor(paletteOf(this).background);
+        painter->save();
+        painter->resetTransform();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        if (area.right() >= right)
+            painter->fillRect(QRect(QPoint(right, area.top()), area.bottomRight()), colour);
+        if (area.bottom() >= bottom)
+            painter->fillRect(QRect(QPoint(area.left(), bottom), area.bottomRight()), colour);
+        painter->restore();
+    }
 };
 
 // The box shows the content as its one child (not the view that draws it).
@@ -132,7 +170,7 @@ ScaledBox::ScaledBox(QWidget* content, QWidget* parent)
     : QWidget(parent)
     , content_(content)
     , scene_(new QGraphicsScene(this))
-    , view_(new QGraphicsView(scene_, this)) {
+    , view_(new ScaledView(scene_, this)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleFactory);
         return true;
@@ -145,6 +183,7 @@ ScaledBox::ScaledBox(QWidget* content, QWidget* parent)
     inner->setContentsMargins(0, 0, 0, 0);
     inner->addWidget(content_);
     proxy_ = scene_->addWidget(holder);
+    static_cast<ScaledView*>(view_)->holder = holder;
     // Shown with the box (showEvent), not before.
     proxy_->hide();
     content_->installEventFilter(this);
@@ -176,6 +215,11 @@ ScaledBox::~ScaledBox() {
     content_->removeEventFilter(this);
     if (QWidget* holder = content_->parentWidget())
         holder->removeEventFilter(this);
+}
+
+void ScaledBox::setOpaqueContent() {
+    static_cast<ScaledView*>(view_)->opaque = true;
+    view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ScaledBox::relayout() {

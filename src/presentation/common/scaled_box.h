@@ -23,6 +23,10 @@ public:
     QWidget* content() const { return content_; }
     // The factor in effect; 1 until the box has a size.
     double scale() const { return scale_; }
+    // For a content that paints every pixel of itself in an opaque colour: what lies under the
+    // box is then not painted again at each of the content's repaints. The box paints the app's
+    // background where the magnified content stops short of its edge (a fraction of a pixel).
+    void setOpaqueContent();
 
 protected:
     // The box takes ownership of content.

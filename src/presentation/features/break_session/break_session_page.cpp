@@ -273,6 +273,8 @@ BreakSessionPage::BreakSessionPage(std::unique_ptr<BreakSessionCubit> cubit, con
     canvas_ = new SceneryCanvas;
     new QStackedLayout(canvas_);
     magnifier_ = new ScaledToScreen(canvas_);
+    // The scenery fills the canvas: the page under it is not painted at each second.
+    magnifier_->setOpaqueContent();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(magnifier_);
