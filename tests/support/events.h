@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -24,5 +25,18 @@ bool processEventsUntil(Done done, int timeoutMs = 2000) {
     }
     return true;
 }
+
+// Counts the events of one type that reach the objects it is installed on (or the whole
+// application, installed on qApp).
+struct EventCount : QObject {
+    explicit EventCount(QEvent::Type counted)
+        : type(counted) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == type;
+        return false;
+    }
+    QEvent::Type type;
+    int count = 0;
+};
 
 } // namespace kibu::test

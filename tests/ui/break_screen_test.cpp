@@ -120,13 +120,7 @@ TEST_F(BreakScreenTest, ASecondOfTheBreakLaysNothingOutAgain) {
     // The turn's dots grow into place as the break opens, and are laid out while they do.
     view->findChild<SegmentDots*>()->finishAnimation();
     drain();
-    struct LayoutRequests : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            count += event->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } requests;
+    EventCount requests(QEvent::LayoutRequest);
     qApp->installEventFilter(&requests);
     for (const char* lock : {"Skip unlocks in 1:11", "Skip unlocks in 1:10", "Skip unlocks in 1:09"}) {
         tick(1);

@@ -118,13 +118,7 @@ TEST_F(ScaledBoxTest, AnOpaqueContentRepaintsWithoutWhatLiesUnderTheBox) {
     ASSERT_DOUBLE_EQ(box->scale(), 1.35);
     ASSERT_LT(page.root->width() * 1.35, 1920.0);
 
-    struct Paints : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } buttonPaints;
+    test::EventCount buttonPaints(QEvent::Paint);
     page.first->installEventFilter(&buttonPaints);
     under.paints = 0;
     page.first->update();
