@@ -2,10 +2,12 @@
 #include "presentation/features/break_session/break_widgets.h"
 #include "presentation/features/break_session/exercise_view.h"
 #include "ui/break_page_fixture.h"
+#include "ui/pixels.h"
 #include "ui/plain_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace kibu {
@@ -134,6 +136,37 @@ TEST_F(BreakScreenTest, ASecondOfTheBreakLaysNothingOutAgain) {
         EXPECT_GE(clock->contentsRect().width(),
                   clock->fontMetrics().horizontalAdvance(clock->text()))
             << clock->text().toStdString();
+}
+
+// The screen is repainted in pieces (a frame of the strip, a clock, the lock's bar), magnified by
+// 1.35 on a 1920 x 1080 screen: after some frames and seconds, what is on screen is what a
+// fresh paint of the whole page shows, with no piece left from before.
+TEST_F(BreakScreenTest, ThePiecesRepaintedAddUpToAFreshPaintOfThePage) {
+    open(BreakMode::medium, 2);
+    page->resize(1920, 1080);
+    drain();
+    auto* locked = page->stateView()->findChild<LockedSkip*>();
+    ASSERT_TRUE(locked);
+    QScreen* screen = page->screen();
+    const QImage first = screen->grabWindow(page->winId()).toImage();
+    for (const char* lock : {"Skip unlocks in 1:11", "Skip unlocks in 1:10"}) {
+        tick(1);
+        processEventsUntil([&] { return locked->text() == QLatin1String(lock); });
+        // The strip moves on three times a second.
+        processEventsUntil([] { return false; }, 700);
+    }
+    const QImage shown = screen->grabWindow(page->winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+    const QImage fresh = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size());
+    ASSERT_NE(shown, first.convertToFormat(QImage::Format_RGB32)); // it did change meanwhile
+    int off = 0;
+    QPoint firstOff;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (!near(shown.pixel(x, y), fresh.pixel(x, y), 2) && off++ == 0)
+                firstOff = {x, y};
+    EXPECT_EQ(off, 0) << "first at " << firstOff.x() << "," << firstOff.y();
 }
 
 TEST_F(BreakScreenTest, EmergencySkipTakesTwoTapsThenShowsTheNotice) {

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,12 +25,29 @@
 namespace kibu {
 namespace {
 
+// The card's white inside, clear of its round corners and its border. It paints all of itself,
+// so a new frame of the picture over it repaints neither the card nor the scenery under it.
+class CardInside : public QWidget {
+public:
+    explicit CardInside(QWidget* parent)
+        : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).fillRect(event->rect(), Qt::white);
+    }
+};
+
 // The white card that holds the exercise's picture, its content clipped to round corners.
 class MediaCard : public QWidget {
 public:
     static constexpr int kRadius = 24;
     explicit MediaCard(QWidget* parent = nullptr)
-        : QWidget(parent) {}
+        : QWidget(parent)
+        , inside_(new CardInside(this)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -41,7 +59,10 @@ protected:
         p.setPen(QPen(qcolor(paletteOf(this).border), 1));
         p.drawPath(path);
     }
-    void resizeEvent(QResizeEvent*) override { updateMask(); }
+    void resizeEvent(QResizeEvent*) override {
+        inside_->setGeometry(rect().adjusted(2, kRadius, -2, -kRadius));
+        updateMask();
+    }
     void childEvent(QChildEvent* event) override {
         QWidget::childEvent(event);
         if (event->added() || event->removed())
@@ -61,6 +82,8 @@ private:
         path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
         setMask(QRegion(path.toFillPolygon().toPolygon()));
     }
+
+    CardInside* inside_;
 };
 
 // The last fallback: the companion on a panel-coloured box.
