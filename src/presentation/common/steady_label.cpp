@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
 
 namespace kibu {
 
@@ -57,6 +59,39 @@ void SteadyLabel::changeEvent(QEvent* event) {
         shape_ = shapeOf(text());
         holdSize();
     }
+}
+
+// As QLabel draws a plain one-line text: the colour of its foreground role, placed in the
+// contents rectangle by its alignment.
+void SteadyLabel::paintEvent(QPaintEvent* event) {
+    if (wordWrap() || textFormat() != Qt::PlainText || text().isEmpty() || !pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    if (laidOut_.text() != text() || laidOutFont_ != font()) {
+        laidOut_.setTextFormat(Qt::PlainText);
+        laidOut_.setText(text());
+        laidOut_.prepare(painter.transform(), font());
+        laidOutFont_ = font();
+    }
+    const QRectF area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QSizeF size = laidOut_.size();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal x = area.left();
+    if (align & Qt::AlignRight)
+        x = area.right() - size.width();
+    else if (align & Qt::AlignHCenter)
+        x = area.left() + (area.width() - size.width()) / 2;
+    qreal y = area.top();
+    if (align & Qt::AlignBottom)
+        y = area.bottom() - size.height();
+    else if (align & Qt::AlignVCenter)
+        y = area.top() + (area.height() - size.height()) / 2;
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   foregroundRole()));
+    painter.drawStaticText(QPointF(x, y), laidOut_);
 }
 
 } // namespace kibu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStaticText>
 
 namespace kibu {
 
@@ -19,6 +20,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A one-line text is drawn from a laid-out copy kept until the text or the font changes, not
+    // laid out and shaped again at every paint.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString shapeOf(const QString& text) const;
@@ -26,6 +30,8 @@ private:
 
     QString shape_;
     bool holding_ = false;
+    QStaticText laidOut_;
+    QFont laidOutFont_;
 };
 
 } // namespace kibu

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -132,14 +133,25 @@ QSize LockedSkip::sizeHint() const {
     return {238, std::max(60, QWidget::sizeHint().height())};
 }
 
-void LockedSkip::paintEvent(QPaintEvent*) {
+void LockedSkip::paintEvent(QPaintEvent* event) {
     const AppPalette palette = paletteOf(this);
     QPainter p(this);
+    // Each second only the bar or the text changes, well inside the outline: there the box is a
+    // plain fill (a pixel wider than asked, so that the clip, not an antialiased edge, ends it),
+    // and the dashed outline is not stroked again.
+    const QRect area = event->rect().adjusted(-1, -1, 1, 1);
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 13, 13);
+    if (inside.contains(QRectF(area))) {
+        p.fillRect(area, qcolor(palette.surface));
+    } else {
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(rect()), 16, 16);
+        p.fillPath(box, qcolor(palette.surface));
+        DashedBorderPainter{qcolor(palette.mutedText)}.paint(p, size());
+    }
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), 16, 16);
-    p.fillPath(box, qcolor(palette.surface));
-    DashedBorderPainter{qcolor(palette.mutedText)}.paint(p, size());
     const QRectF track = barRect();
     p.setPen(Qt::NoPen);
     p.setBrush(qcolor(palette.panel));
