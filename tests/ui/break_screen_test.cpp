@@ -136,6 +136,9 @@ TEST_F(BreakScreenTest, ASecondOfTheBreakLaysNothingOutAgain) {
         EXPECT_GE(clock->contentsRect().width(),
                   clock->fontMetrics().horizontalAdvance(clock->text()))
             << clock->text().toStdString();
+    // The turn's clock stays centred in its column, over "Next up".
+    const QLabel* countdown = view->countdownLabel();
+    EXPECT_NEAR(countdown->geometry().center().x(), countdown->parentWidget()->width() / 2, 1);
 }
 
 // The screen is repainted in pieces (a frame of the strip, a clock, the lock's bar), magnified by

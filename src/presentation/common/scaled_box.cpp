@@ -30,20 +30,19 @@ private:
     QPointer<ScaledBox> box_;
 };
 
-// The box's window onto the scene. With an opaque content it paints, as its background, the
-// device pixels right of and below the content that the content does not wholly cover, so that
-// every pixel of the view is painted on each repaint.
+// The box's window onto the scene. With an opaque content (its viewport marked opaque) it paints,
+// as its background, the device pixels right of and below the content that the content does not
+// wholly cover, so that every pixel of the view is painted on each repaint.
 class ScaledView : public QGraphicsView {
 public:
     ScaledView(QGraphicsScene* scene, QWidget* parent)
         : QGraphicsView(scene, parent) {}
 
     QWidget* holder = nullptr;
-    bool opaque = false;
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& exposed) override {
-        if (!opaque || !holder)
+        if (!holder || !viewport()->testAttribute(Qt::WA_OpaquePaintEvent))
             return;
         const QTransform toDevice = painter->transform();
         const QRect area = toDevice.mapRect(exposed).toAlignedRect();
@@ -218,7 +217,6 @@ ScaledBox::~ScaledBox() {
 }
 
 void ScaledBox::setOpaqueContent() {
-    static_cast<ScaledView*>(view_)->opaque = true;
     view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

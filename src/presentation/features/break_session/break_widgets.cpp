@@ -80,25 +80,33 @@ void EmergencySkipButton::onTap() {
         confirmed_();
 }
 
+namespace {
+// The locked skip's box: its width, its side padding, and the lock and the gap before the text.
+constexpr int kLockedWidth = 238;
+constexpr int kLockedPadding = 16;
+constexpr int kLockIcon = 16;
+constexpr int kLockGap = 8;
+} // namespace
+
 LockedSkip::LockedSkip(QWidget* parent)
     : QWidget(parent) {
-    setFixedWidth(238);
+    setFixedWidth(kLockedWidth);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 14 + 6 + 10);
+    column->setContentsMargins(kLockedPadding, 12, kLockedPadding, 14 + 6 + 10);
     column->setSpacing(0);
     auto* row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(kLockGap);
     auto* lock = new QLabel;
-    lock->setFixedSize(16, 16);
-    lock->setPixmap(
-        iconPixmap(Icon::lock, 16, qcolor(paletteOf(this).mutedText), devicePixelRatioF()));
+    lock->setFixedSize(kLockIcon, kLockIcon);
+    lock->setPixmap(iconPixmap(Icon::lock, kLockIcon, qcolor(paletteOf(this).mutedText),
+                               devicePixelRatioF()));
     row->addWidget(lock);
     label_ = new SteadyLabel;
     applyTextStyle(label_, {12, QFont::Bold});
     // A longer language takes a second line; the box grows for it. The label has what the box
     // leaves beside the lock.
     label_->setWordWrap(true);
-    label_->setFixedWidth(238 - 16 - 16 - 16 - 8);
+    label_->setFixedWidth(kLockedWidth - 2 * kLockedPadding - kLockIcon - kLockGap);
     row->addWidget(label_, 1);
     column->addLayout(row);
     setAccessibleName(QCoreApplication::translate("Break", "Skip locked"));
@@ -122,7 +130,8 @@ void LockedSkip::setPermissions(const BreakPermissions& permissions) {
 
 // The bar: 6 high with round ends, under the text.
 QRectF LockedSkip::barRect() const {
-    return {16, double(height() - 14 - 6), double(width() - 32), 6};
+    return {double(kLockedPadding), double(height() - 14 - 6), double(width() - 2 * kLockedPadding),
+            6};
 }
 
 QString LockedSkip::text() const {
@@ -130,28 +139,28 @@ QString LockedSkip::text() const {
 }
 
 QSize LockedSkip::sizeHint() const {
-    return {238, std::max(60, QWidget::sizeHint().height())};
+    return {kLockedWidth, std::max(60, QWidget::sizeHint().height())};
 }
 
 void LockedSkip::paintEvent(QPaintEvent* event) {
     const AppPalette palette = paletteOf(this);
     QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
     // Each second only the bar or the text changes, well inside the outline: there the box is a
     // plain fill (a pixel wider than asked, so that the clip, not an antialiased edge, ends it),
     // and the dashed outline is not stroked again.
+    constexpr double radius = DashedBorderPainter::kRadius;
     const QRect area = event->rect().adjusted(-1, -1, 1, 1);
     QPainterPath inside;
-    inside.addRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 13, 13);
+    inside.addRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), radius - 3, radius - 3);
     if (inside.contains(QRectF(area))) {
         p.fillRect(area, qcolor(palette.surface));
     } else {
-        p.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), 16, 16);
+        box.addRoundedRect(QRectF(rect()), radius, radius);
         p.fillPath(box, qcolor(palette.surface));
         DashedBorderPainter{qcolor(palette.mutedText)}.paint(p, size());
     }
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF track = barRect();
     p.setPen(Qt::NoPen);
     p.setBrush(qcolor(palette.panel));

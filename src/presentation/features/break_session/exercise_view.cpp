@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPaintEvent>
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,29 +24,12 @@
 namespace kibu {
 namespace {
 
-// The card's white inside, clear of its round corners and its border. It paints all of itself,
-// so a new frame of the picture over it repaints neither the card nor the scenery under it.
-class CardInside : public QWidget {
-public:
-    explicit CardInside(QWidget* parent)
-        : QWidget(parent) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter(this).fillRect(event->rect(), Qt::white);
-    }
-};
-
 // The white card that holds the exercise's picture, its content clipped to round corners.
 class MediaCard : public QWidget {
 public:
     static constexpr int kRadius = 24;
     explicit MediaCard(QWidget* parent = nullptr)
-        : QWidget(parent)
-        , inside_(new CardInside(this)) {}
+        : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -59,10 +41,7 @@ protected:
         p.setPen(QPen(qcolor(paletteOf(this).border), 1));
         p.drawPath(path);
     }
-    void resizeEvent(QResizeEvent*) override {
-        inside_->setGeometry(rect().adjusted(2, kRadius, -2, -kRadius));
-        updateMask();
-    }
+    void resizeEvent(QResizeEvent*) override { updateMask(); }
     void childEvent(QChildEvent* event) override {
         QWidget::childEvent(event);
         if (event->added() || event->removed())
@@ -82,8 +61,6 @@ private:
         path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
         setMask(QRegion(path.toFillPolygon().toPolygon()));
     }
-
-    CardInside* inside_;
 };
 
 // The last fallback: the companion on a panel-coloured box.
@@ -187,7 +164,8 @@ ExerciseView::ExerciseView(BreakActions actions, QWidget* parent)
     countdown_ = new SteadyLabel;
     applyTextStyle(countdown_, {112, QFont::Bold});
     countdown_->setAlignment(Qt::AlignCenter);
-    timerColumn->addWidget(countdown_);
+    // It holds its own width: centred in the column, as "Next up" under it.
+    timerColumn->addWidget(countdown_, 0, Qt::AlignHCenter);
     nextGap_ = new QSpacerItem(0, 8, QSizePolicy::Minimum, QSizePolicy::Fixed);
     timerColumn->addSpacerItem(nextGap_);
     next_ = makeLabel(QString(), TextStyle::caption(), /*muted=*/true);
